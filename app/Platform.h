@@ -1,0 +1,56 @@
+#pragma once
+// The thin platform layer every part of the game calls: log, formatting, files, host
+// settings, device queries and alert boxes.
+#include <string>
+
+namespace Zem {
+
+typedef int AlertBoxType;
+
+void logString(const char* text);
+std::string createStringFromFormat(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+std::string createStringFromFormat(std::string fmt, ...);
+
+const char* getUserDocDirectory();
+const char* getUserDocFileName(const char* name);
+void deleteUserDocFile(const char* name);
+// A packaged resource. With a non-zero size the result is a fresh buffer of size + 1
+// bytes ending in a zero byte, released with delete[] by the caller; null when missing.
+unsigned char* getFileData(const char* path, const char* mode, unsigned long* size);
+std::string fullPathFromRelativePath(const char* path);
+
+std::string getConfigString(std::string const& key);
+void saveConfigString(std::string const& key, std::string const& value);
+int getConfigInt(std::string const& key);
+void saveConfigInt(std::string const& key, int value);
+std::string getDeviceId();
+
+bool isWideScreen();
+bool isIPhone();
+bool isIPad();
+bool isRetinaSupport();
+bool isSupportNPOT();
+int getBitmapScale();
+int getCurrentLanguage();
+void setEnableMultiTouch(bool enable);
+void forceRender();
+void showSimpleAlertView(const char* message);
+void showAlertViewBox(AlertBoxType type, const char* title, const char* message, void (*callback)(int),
+                      const char* button1, const char* button2);
+void setShouldSleep(bool sleep);
+bool copyFile(const char* from, const char* to);
+void createCompressTexture();
+
+// The 16 MiB scratch block: allocated on the first call, the same block afterwards.
+unsigned char* getPreAllocBuff(unsigned long size);
+void freePreAllocBuff();
+
+// Draws from lrand48: an integer uniform in [lo, hi] (bounds swapped when lo > hi) ...
+int randomRange(int lo, int hi);
+// ... and a float uniform in [a, b).
+float randomRangeFloat(float a, float b);
+
+// Forgets the cached NPOT answer (tests only).
+void resetPlatformCachesForTests();
+
+}  // namespace Zem

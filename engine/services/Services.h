@@ -1,0 +1,74 @@
+#pragma once
+// The services a host platform provides to the library. A backend (headless, desktop,
+// android) fills them in before the first native entry is called; the game reaches
+// them only through these interfaces and never includes a backend.
+#include <string>
+#include <vector>
+
+namespace Zem {
+
+enum class LogPriority { Verbose = 2, Debug = 3, Info = 4, Warn = 5, Error = 6 };
+
+// The platform log (the Android log on a device).
+class ILogSink {
+public:
+    virtual ~ILogSink() = default;
+    virtual void write(LogPriority priority, const char* tag, const char* text) = 0;
+};
+
+// Packaged resources (read-only) and the application's writable directory.
+class IFileSystem {
+public:
+    virtual ~IFileSystem() = default;
+    // Reads a packaged resource by its relative path; false when it does not exist.
+    virtual bool readResource(const std::string& path, std::vector<unsigned char>& out) = 0;
+    // The platform's full path of a packaged resource (it need not exist).
+    virtual std::string fullPathFromRelativePath(const std::string& path) = 0;
+    // The writable directory for private files, without a trailing slash.
+    virtual std::string writableDirectory() = 0;
+};
+
+// Device facts and the simple message box.
+class ISystem {
+public:
+    virtual ~ISystem() = default;
+    // 0 English, 1 simplified Chinese, 2 traditional Chinese.
+    virtual int currentLanguage() = 0;
+    virtual void showMessageBox(const char* title, const char* message) = 0;
+};
+
+// The backend's side of the GL view: the host owns the surface and the render thread.
+class IGLViewHost {
+public:
+    virtual ~IGLViewHost() = default;
+    // The director's frame pace; the host calls nativeRender at this interval.
+    virtual void setAnimationInterval(double seconds) = 0;
+    // Presents the current frame at once (swapBuffers, forceRender).
+    virtual void present() = 0;
+};
+
+class IImageDecoder;    // engine/services/ImageDecoder.h
+class ITextRasterizer;  // engine/services/TextRasterizer.h
+class IAudioPlayer;     // engine/services/AudioPlayer.h
+class IHostBridge;      // platform/HostBridge.h
+
+struct Services {
+    ILogSink* log = nullptr;
+    IGLViewHost* view = nullptr;
+    IFileSystem* files = nullptr;
+    ISystem* system = nullptr;
+    IImageDecoder* images = nullptr;
+    ITextRasterizer* text = nullptr;
+    IAudioPlayer* audio = nullptr;
+    IHostBridge* host = nullptr;
+};
+
+// The process-wide service table. Missing entries fall back to quiet defaults:
+// log to stderr, no files, English, no host.
+Services& services();
+
+// Writes a line to the platform log (printf-style).
+void platformLog(LogPriority priority, const char* tag, const char* fmt, ...)
+    __attribute__((format(printf, 3, 4)));
+
+}  // namespace Zem

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the tests and the desktop host need.
+# Idempotent: packages already present are skipped. Must run as root (or through sudo).
+set -euo pipefail
+
+PACKAGES=(
+  # toolchain and test tools
+  build-essential cmake pkg-config git clang libclang-rt-14-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  openjdk-17-jdk-headless
+  # OpenGL ES 1.1 + EGL (Mesa, llvmpipe)
+  libegl-dev libgles-dev libgles1 libegl1 libegl-mesa0 libgl1-mesa-dri libglapi-mesa
+  # window, audio
+  libsdl2-dev libsdl2-mixer-dev
+  # text
+  libpango1.0-dev libcairo2-dev fontconfig fonts-wqy-microhei
+  # images, atlas description, networking
+  libpng-dev libjpeg62-turbo-dev libtinyxml2-dev libenet-dev
+  # virtual display and screenshots for the desktop host checks
+  xvfb xauth imagemagick
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "install-deps: all ${#PACKAGES[@]} packages present"
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+echo "install-deps: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The whole test suite: installs what it needs, builds, runs every test (ctest), then runs
+# the suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# ZEM_SKIP_SANITIZE=1 skips the sanitizer pass.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+jobs=$(nproc)
+export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEM_SANITIZE=OFF
+cmake --build build -j"$jobs"
+
+if [ "${ZEM_SKIP_SANITIZE:-0}" != 1 ]; then
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZEM_SANITIZE=ON -DZEM_BUILD_BENCHMARKS=OFF -DZEM_BUILD_JNI=OFF
+  cmake --build build-asan -j"$jobs"
+  echo "== sanitizer pass (ASan + UBSan)"
+  (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j"$jobs" --timeout 300)
+fi
+
+echo "== main pass"
+(cd build && ctest --output-on-failure -j"$jobs" --timeout 300)

@@ -1,0 +1,113 @@
+#include "tests/support/TestSupport.h"
+
+#include <GLES/gl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace ZemTest {
+
+void CaptureLog::write(Zem::LogPriority priority, const char* tag, const char* text) {
+    lines.push_back({priority, tag ? tag : "", text ? text : ""});
+}
+
+bool CaptureLog::contains(const std::string& text) const { return count(text) > 0; }
+
+bool CaptureLog::contains(const std::string& tag, const std::string& text) const {
+    for (const auto& l : lines)
+        if (l.tag == tag && l.text == text) return true;
+    return false;
+}
+
+int CaptureLog::count(const std::string& text) const {
+    int n = 0;
+    for (const auto& l : lines)
+        if (l.text == text) ++n;
+    return n;
+}
+
+bool RecordingHost::callStatic(const char* cls, const char* method, const char* signature,
+                               const Zem::HostArgs& args, Zem::HostValue& result) {
+    bool found = HostRegistry::callStatic(cls, method, signature, args, result);
+    calls.push_back({cls, method, signature, args, found});
+    return found;
+}
+
+int RecordingHost::count(const std::string& method) const {
+    int n = 0;
+    for (const auto& c : calls)
+        if (c.method == method) ++n;
+    return n;
+}
+
+const RecordingHost::Call* RecordingHost::last(const std::string& method) const {
+    for (auto it = calls.rbegin(); it != calls.rend(); ++it)
+        if (it->method == method) return &*it;
+    return nullptr;
+}
+
+TempDir::TempDir() {
+    const char* base = std::getenv("ZEM_TEST_TMP");
+    std::string root = base ? base : std::filesystem::temp_directory_path().string();
+    std::filesystem::create_directories(root);
+    std::string templ = root + "/zemtest-XXXXXX";
+    std::vector<char> buf(templ.begin(), templ.end());
+    buf.push_back('\0');
+    char* made = mkdtemp(buf.data());
+    m_path = made ? made : root;
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(m_path, ec);
+}
+
+std::string assetsDir() { return ZEM_ASSETS_DIR; }
+std::string sourceDir() { return ZEM_SOURCE_DIR; }
+
+void ServicesFixture::SetUp() {
+    tmp = std::make_unique<TempDir>();
+    files = std::make_unique<Zem::DirectoryFileSystem>(assetsDir(), tmp->path() + "/data");
+    Zem::Services& s = Zem::services();
+    s = Zem::Services{};
+    s.log = &log;
+    s.host = &host;
+    s.files = files.get();
+    s.system = &system;
+}
+
+void ServicesFixture::useAssets(const std::string& dir) {
+    files = std::make_unique<Zem::DirectoryFileSystem>(dir, tmp->path() + "/data");
+    Zem::services().files = files.get();
+}
+
+void ServicesFixture::TearDown() { Zem::services() = Zem::Services{}; }
+
+void GLFixture::SetUp() {
+    ServicesFixture::SetUp();
+    ASSERT_TRUE(gl.create(kWidth, kHeight)) << gl.error();
+    glViewport(0, 0, kWidth, kHeight);
+}
+
+void GLFixture::TearDown() {
+    gl.destroyContext();
+    ServicesFixture::TearDown();
+}
+
+std::vector<unsigned char> GLFixture::pixel(int x, int y) const {
+    unsigned char p[4] = {0, 0, 0, 0};
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, kHeight - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+    return {p[0], p[1], p[2], p[3]};
+}
+
+std::string GLFixture::saveShot(const std::string& name) const {
+    std::string dir = std::string(std::getenv("ZEM_TEST_TMP") ? std::getenv("ZEM_TEST_TMP") : "/tmp") + "/shots";
+    std::filesystem::create_directories(dir);
+    std::string path = dir + "/" + name + ".png";
+    gl.savePng(path);
+    return path;
+}
+
+}  // namespace ZemTest

@@ -1,0 +1,95 @@
+#pragma once
+// Shared test helpers: a log sink that keeps every line, a host that records every call,
+// an offscreen GL surface with pixel access, and a temporary writable directory.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backends/common/DirectoryFileSystem.h"
+#include "backends/headless/HeadlessGL.h"
+#include "engine/services/Services.h"
+#include "platform/HostBridge.h"
+
+namespace ZemTest {
+
+struct LogLine {
+    Zem::LogPriority priority;
+    std::string tag;
+    std::string text;
+};
+
+class CaptureLog : public Zem::ILogSink {
+public:
+    void write(Zem::LogPriority priority, const char* tag, const char* text) override;
+    std::vector<LogLine> lines;
+    bool contains(const std::string& text) const;
+    bool contains(const std::string& tag, const std::string& text) const;
+    int count(const std::string& text) const;
+    void clear() { lines.clear(); }
+};
+
+// Records every call, found or not, with its arguments.
+class RecordingHost : public Zem::HostRegistry {
+public:
+    struct Call {
+        std::string cls, method, sig;
+        Zem::HostArgs args;
+        bool found;
+    };
+    bool callStatic(const char* cls, const char* method, const char* signature, const Zem::HostArgs& args,
+                    Zem::HostValue& result) override;
+    std::vector<Call> calls;
+    int count(const std::string& method) const;
+    const Call* last(const std::string& method) const;
+};
+
+// A fresh temporary directory (removed at destruction).
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::string& path() const { return m_path; }
+    std::string file(const std::string& name) const { return m_path + "/" + name; }
+
+private:
+    std::string m_path;
+};
+
+// Installs the capture log, a recording host and a file system over `assetsDir` with a
+// temporary writable directory. Restores an empty service table at the end.
+class ServicesFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Points resources at another folder (a test fixture of its own).
+    void useAssets(const std::string& dir);
+
+    CaptureLog log;
+    RecordingHost host;
+    std::unique_ptr<TempDir> tmp;
+    std::unique_ptr<Zem::DirectoryFileSystem> files;
+    Zem::BasicSystem system;
+};
+
+// ServicesFixture plus a current offscreen GLES 1.1 context of kWidth x kHeight.
+class GLFixture : public ServicesFixture {
+protected:
+    static constexpr int kWidth = 480;
+    static constexpr int kHeight = 320;
+    void SetUp() override;
+    void TearDown() override;
+    // RGBA of the surface pixel at (x, y), y counted from the top row.
+    std::vector<unsigned char> pixel(int x, int y) const;
+    // Saves the surface under the test temp folder (for a look when a test fails).
+    std::string saveShot(const std::string& name) const;
+
+    Zem::HeadlessGL gl;
+};
+
+// The repository's packaged content folder.
+std::string assetsDir();
+std::string sourceDir();
+
+}  // namespace ZemTest
