@@ -1,0 +1,23 @@
+// Start-up: initConst and initGame.
+#include <GLES/gl.h>
+
+#include "app/Entries.h"
+#include "app/Platform.h"
+#include "app/Root.h"
+
+void initGame(void*) {
+    using namespace Zem;
+    // 1. Start-up runs once per process.
+    if (Root::getSingletonPtr()) return;
+    // 2. The scratch block.
+    getPreAllocBuff(16777216);
+    // 3.
+    initConst();
+    // 4. Fixed GL state; the quad renderer switches alpha testing on and off.
+    glEnable(GL_TEXTURE_2D);
+    glAlphaFunc(GL_GREATER, 0.3f);
+    // 5. The engine root and its services.
+    Root::create();
+
+    logString("load OK");
+}
