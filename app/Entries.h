@@ -25,3 +25,7 @@ void nativeOnCustomDialogBtnCancel();
 void initConst();
 void initGame(void* unused);
 void initData();
+
+// The host bitmap class's report after it created a padded texture (createNPOTBitmapImage).
+// Implemented with the textures; exported by the JNI binding for the bitmap class.
+void nativeGenerateTexture(int texWidth, int texHeight, int width, int height, int texId);
