@@ -29,3 +29,9 @@ void initData();
 // The host bitmap class's report after it created a padded texture (createNPOTBitmapImage).
 // Implemented with the textures; exported by the JNI binding for the bitmap class.
 void nativeGenerateTexture(int texWidth, int texHeight, int width, int height, int texId);
+
+// Registration groups of initData: strips, picture-set copies and per-background
+// definitions; the level cards; the sound table.
+void addEntity();
+void addLevels();
+void initSound();

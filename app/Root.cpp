@@ -4,12 +4,14 @@
 #include <ctime>
 
 #include "app/Seed.h"
+#include "engine/AudioEngine.h"
 
 namespace Zem {
 
 Root::Root() {
     // Engine services, in this order: locale table, effect manager, text manager, audio
     // engine, texture manager, quad renderer, entity definitions, background definitions.
+    AudioEngine::create();
 
     srand48(startupSeed());
 }
