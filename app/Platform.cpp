@@ -6,7 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#include "app/StateManager.h"
+#include "engine/Director.h"
 #include "engine/services/Services.h"
+#include "platform/HostMethods.h"
 
 namespace Zem {
 
@@ -64,6 +67,65 @@ std::string fullPathFromRelativePath(const char* path) {
     IFileSystem* files = services().files;
     return files ? files->fullPathFromRelativePath(path ? path : "") : std::string(path ? path : "");
 }
+
+std::string getConfigString(std::string const& key) { return HostApi::getConfigString(key); }
+void saveConfigString(std::string const& key, std::string const& value) { HostApi::saveConfigString(key, value); }
+int getConfigInt(std::string const& key) { return HostApi::getConfigInt(key); }
+void saveConfigInt(std::string const& key, int value) { HostApi::saveConfigInt(key, value); }
+std::string getDeviceId() { return HostApi::getDeviceId(); }
+
+bool isWideScreen() { return HostApi::isWideScreen(); }
+bool isIPhone() { return true; }
+bool isIPad() { return !isIPhone(); }
+bool isRetinaSupport() { return false; }
+
+// The renderer's answer is asked once; -1 until then.
+static int s_npot = -1;
+
+bool isSupportNPOT() {
+    if (s_npot < 0) s_npot = HostApi::getIsSupportNPOT() ? 1 : 0;
+    return s_npot == 1;
+}
+
+void resetPlatformCachesForTests() { s_npot = -1; }
+
+int getBitmapScale() { return HostApi::getScale(); }
+
+int getCurrentLanguage() {
+    ISystem* system = services().system;
+    return system ? system->currentLanguage() : 0;
+}
+
+// Every pointer is always delivered.
+void setEnableMultiTouch(bool) {}
+
+void forceRender() {
+    if (StateManager* states = StateManager::getSingletonPtr()) states->render();
+    Director::present();
+}
+
+void showSimpleAlertView(const char* message) {
+    if (ISystem* system = services().system) system->showMessageBox("", message ? message : "");
+}
+
+static void (*s_alertCallback)(int) = nullptr;
+
+void showAlertViewBox(AlertBoxType type, const char* title, const char* message, void (*callback)(int),
+                      const char* button1, const char* button2) {
+    if (!message) return;
+    s_alertCallback = callback;
+    auto text = [](const char* s) { return std::string(s ? s : ""); };
+    HostApi::showCustomMessageBox(text(title), message, text(button1), text(button2), type);
+}
+
+void answerAlertViewBox(int answer) {
+    if (s_alertCallback) s_alertCallback(answer);
+}
+
+void setShouldSleep(bool sleep) { std::printf("should Sleep:%d\n", sleep ? 1 : 0); }
+
+bool copyFile(const char*, const char*) { return false; }
+void createCompressTexture() {}
 
 static unsigned char* s_preAllocBuff = nullptr;
 

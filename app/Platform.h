@@ -37,6 +37,8 @@ void forceRender();
 void showSimpleAlertView(const char* message);
 void showAlertViewBox(AlertBoxType type, const char* title, const char* message, void (*callback)(int),
                       const char* button1, const char* button2);
+// Calls the callback remembered by the last showAlertViewBox (1 first button, 0 second).
+void answerAlertViewBox(int answer);
 void setShouldSleep(bool sleep);
 bool copyFile(const char* from, const char* to);
 void createCompressTexture();

@@ -36,7 +36,7 @@ public:
     // The platform's default GL state: viewport, blending (premultiplied), no depth test.
     void setDefaultGLState();
     // Presents the frame now (the host's swap, or the current EGL surface's).
-    void present();
+    static void present();
 
 private:
     void updateViewport();
