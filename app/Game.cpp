@@ -4,6 +4,9 @@
 #include "app/Entries.h"
 #include "app/Platform.h"
 #include "app/Root.h"
+#include "app/GameStateFactory.h"
+#include "app/StateManager.h"
+#include "app/Tunables.h"
 
 void initGame(void*) {
     using namespace Zem;
@@ -19,5 +22,11 @@ void initGame(void*) {
     // 5. The engine root and its services.
     Root::create();
 
+    // 20. The state machine; the start menu becomes current at once.
+    StateManager::create(new GameStateFactory);
+    StateManager::getSingleton().newSetState(1, nullptr, false, true);
+    // 21.
     logString("load OK");
+    // 22. Remote tunables.
+    loadRemoteTunables();
 }

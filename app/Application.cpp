@@ -1,0 +1,45 @@
+#include "app/Application.h"
+
+#include "app/Entries.h"
+#include "app/Globals.h"
+#include "engine/Director.h"
+#include "engine/services/Services.h"
+#include "platform/HostScreens.h"
+
+namespace Zem {
+
+void Application::run() {
+    initConst();
+    if (!m_launched) applicationDidFinishLaunching();
+}
+
+void Application::applicationDidFinishLaunching() {
+    m_launched = true;
+    Director* director = Director::create();
+    director->setDefaultGLState();
+    director->setAnimationInterval(animationInterval);
+    initGame(nullptr);
+    director->startAnimation();
+}
+
+void Application::applicationDidEnterBackground() {
+    platformLog(LogPriority::Debug, "main", "Start Pause");
+    // Still to come with their parts: clearing the texture cache, the play world's
+    // snapshot, saving the player record, pausing music and sound effects.
+    Director::create()->pause();
+    platformLog(LogPriority::Debug, "main", "enter background");
+}
+
+void Application::applicationWillEnterForeground() {
+    Director* director = Director::getSingletonPtr();
+    if (!director || !director->hasGLView()) return;
+    director->resume();
+    // Music and sound effects resume with the audio engine.
+}
+
+void Application::onBackKeyDown() {
+    // The play world's snapshot and saving the player record come with their parts.
+    showExit();
+}
+
+}  // namespace Zem
