@@ -49,6 +49,9 @@ bool SdlMixerAudioPlayer::openDevice() {
     m_driver = driver ? driver : "";
     if (m_driver == "dummy") m_silent = true;
     Mix_AllocateChannels(kChannels);
+    // The mixer stamps a paused channel with SDL_GetTicks() and treats 0 as "not paused":
+    // a pause in the first millisecond after start-up would be lost.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
     return true;
 }
 
