@@ -2,6 +2,7 @@
 
 #include "app/Entries.h"
 #include "app/Globals.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/services/Services.h"
 #include "platform/HostScreens.h"
@@ -25,8 +26,9 @@ void Application::applicationDidFinishLaunching() {
 void Application::applicationDidEnterBackground() {
     platformLog(LogPriority::Debug, "main", "Start Pause");
     // Still to come with their parts: clearing the texture cache, the play world's
-    // snapshot, saving the player record, pausing music and sound effects.
+    // snapshot, saving the player record.
     Director::create()->pause();
+    if (AudioEngine* audio = AudioEngine::getSingletonPtr()) audio->pauseAll();
     platformLog(LogPriority::Debug, "main", "enter background");
 }
 
@@ -34,7 +36,7 @@ void Application::applicationWillEnterForeground() {
     Director* director = Director::getSingletonPtr();
     if (!director || !director->hasGLView()) return;
     director->resume();
-    // Music and sound effects resume with the audio engine.
+    if (AudioEngine* audio = AudioEngine::getSingletonPtr()) audio->resumeAll();
 }
 
 void Application::onBackKeyDown() {

@@ -7,6 +7,7 @@
 #include "app/GameStateFactory.h"
 #include "app/StateManager.h"
 #include "app/Tunables.h"
+#include "engine/AudioEngine.h"
 
 void initGame(void*) {
     using namespace Zem;
@@ -21,6 +22,10 @@ void initGame(void*) {
     glAlphaFunc(GL_GREATER, 0.3f);
     // 5. The engine root and its services.
     Root::create();
+
+    // 18. Audio volumes; the saved switches are applied by the player record.
+    AudioEngine::getSingleton().setSFXVolume(1.0f);
+    AudioEngine::getSingleton().setBGMVolume(0.6f);
 
     // 20. The state machine; the start menu becomes current at once.
     StateManager::create(new GameStateFactory);
