@@ -5,6 +5,8 @@
 
 #include "app/Seed.h"
 #include "engine/AudioEngine.h"
+#include "engine/QuadRenderer.h"
+#include "engine/Texture.h"
 
 namespace Zem {
 
@@ -12,6 +14,8 @@ Root::Root() {
     // Engine services, in this order: locale table, effect manager, text manager, audio
     // engine, texture manager, quad renderer, entity definitions, background definitions.
     AudioEngine::create();
+    TextureManager::create();
+    QuadRenderer::create();
 
     srand48(startupSeed());
 }

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "backends/common/ImageDecoders.h"
+
 namespace ZemTest {
 
 void CaptureLog::write(Zem::LogPriority priority, const char* tag, const char* text) {
@@ -75,6 +77,7 @@ void ServicesFixture::SetUp() {
     s.host = &host;
     s.files = files.get();
     s.system = &system;
+    s.images = Zem::defaultImageDecoder();
 }
 
 void ServicesFixture::useAssets(const std::string& dir) {
