@@ -9,6 +9,8 @@
 #include "app/Platform.h"
 #include "app/StateManager.h"
 #include "engine/Director.h"
+#include "engine/QuadRenderer.h"
+#include "engine/Texture.h"
 #include "engine/services/Services.h"
 
 using namespace Zem;
@@ -54,8 +56,11 @@ void nativeInit(int width, int height) {
         return;
     }
     // The host re-created its GL context: game state is intact, GL objects are not.
-    // Reloading every live texture comes with the texture and text managers.
+    if (TextureManager* textures = TextureManager::getSingletonPtr()) textures->reloadAllTexture();
     director->setDefaultGLState();
+    // The fresh context also lacks the fixed state of start-up (texturing, alpha reference,
+    // client arrays, sprite quad) that the quad renderer relies on.
+    if (QuadRenderer* quads = QuadRenderer::getSingletonPtr()) quads->restoreGLState();
     platformLog(LogPriority::Debug, TAG, "Reset");
 }
 

@@ -2,12 +2,14 @@
 #include <GLES/gl.h>
 
 #include "app/Entries.h"
+#include "app/Globals.h"
 #include "app/Platform.h"
 #include "app/Root.h"
 #include "app/GameStateFactory.h"
 #include "app/StateManager.h"
 #include "app/Tunables.h"
 #include "engine/AudioEngine.h"
+#include "engine/Texture.h"
 
 void initGame(void*) {
     using namespace Zem;
@@ -22,6 +24,8 @@ void initGame(void*) {
     glAlphaFunc(GL_GREATER, 0.3f);
     // 5. The engine root and its services.
     Root::create();
+    // 6. The texture cache.
+    CacheSystem::init(CACHE_IMG_NUM);
 
     // 18. Audio volumes; the saved switches are applied by the player record.
     AudioEngine::getSingleton().setSFXVolume(1.0f);
