@@ -78,6 +78,8 @@ void ServicesFixture::SetUp() {
     s.files = files.get();
     s.system = &system;
     s.images = Zem::defaultImageDecoder();
+    text = std::make_unique<Zem::PangoTextRasterizer>(Zem::PangoTextRasterizer::defaultCustomFontFile(files.get()));
+    s.text = text.get();
 }
 
 void ServicesFixture::useAssets(const std::string& dir) {

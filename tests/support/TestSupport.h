@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "backends/common/DirectoryFileSystem.h"
+#include "backends/common/PangoTextRasterizer.h"
 #include "backends/headless/HeadlessGL.h"
 #include "engine/services/Services.h"
 #include "platform/HostBridge.h"
@@ -57,8 +58,9 @@ private:
     std::string m_path;
 };
 
-// Installs the capture log, a recording host and a file system over `assetsDir` with a
-// temporary writable directory. Restores an empty service table at the end.
+// Installs the capture log, a recording host, a file system over `assetsDir` with a
+// temporary writable directory and the Pango text rasteriser (fontconfig starts on first
+// use). Restores an empty service table at the end.
 class ServicesFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -71,6 +73,7 @@ protected:
     std::unique_ptr<TempDir> tmp;
     std::unique_ptr<Zem::DirectoryFileSystem> files;
     Zem::BasicSystem system;
+    std::unique_ptr<Zem::PangoTextRasterizer> text;
 };
 
 // ServicesFixture plus a current offscreen GLES 1.1 context of kWidth x kHeight.

@@ -1,0 +1,54 @@
+#include "platform/HostTextRasterizer.h"
+
+#include "engine/services/Services.h"
+#include "platform/HostBridge.h"
+
+namespace Zem {
+
+const char* const TEXT_BITMAP_METHOD = "createTextBitmapAddColor";
+const char* const TEXT_BITMAP_SIGNATURE = "(Ljava/lang/String;Ljava/lang/String;IIIIIIII)V";
+
+namespace {
+// The bitmap the host is drawing into, during one createTextBitmapAddColor call.
+TextBitmap* s_pending = nullptr;
+bool s_delivered = false;
+}  // namespace
+
+bool HostTextRasterizer::createTextBitmapAddColor(const std::string& text, const std::string& fontName,
+                                                  int fontSize, int red, int green, int blue, int alignment,
+                                                  int boxWidth, int boxHeight, int flag, TextBitmap& out) {
+    out = TextBitmap{};
+    TextBitmap* outer = s_pending;
+    bool outerDelivered = s_delivered;
+    s_pending = &out;
+    s_delivered = false;
+    hostCallVoid(HOST_BITMAP, TEXT_BITMAP_METHOD, TEXT_BITMAP_SIGNATURE,
+                 {HostValue::ofString(text), HostValue::ofString(fontName), HostValue::ofInt(fontSize),
+                  HostValue::ofInt(red), HostValue::ofInt(green), HostValue::ofInt(blue),
+                  HostValue::ofInt(alignment), HostValue::ofInt(boxWidth), HostValue::ofInt(boxHeight),
+                  HostValue::ofInt(flag)});
+    bool ok = s_delivered;
+    s_pending = outer;
+    s_delivered = outerDelivered;
+    if (!ok) out = TextBitmap{};
+    return ok;
+}
+
+}  // namespace Zem
+
+void nativeInitTextBitmap(int width, int height, const unsigned char* rgba, size_t length, int textWidth,
+                          int textHeight) {
+    using namespace Zem;
+    if (!s_pending) return;
+    if (width <= 0 || height <= 0 || !rgba || size_t(width) > length / 4 / size_t(height)) {
+        platformLog(LogPriority::Warn, "Text", "text bitmap %dx%d with %zu bytes ignored", width, height, length);
+        return;
+    }
+    TextBitmap& out = *s_pending;
+    out.width = width;
+    out.height = height;
+    out.rgba.assign(rgba, rgba + size_t(width) * height * 4);
+    out.textWidth = textWidth;
+    out.textHeight = textHeight;
+    s_delivered = true;
+}
