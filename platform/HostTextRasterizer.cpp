@@ -1,7 +1,7 @@
 #include "platform/HostTextRasterizer.h"
 
 #include "engine/services/Services.h"
-#include "platform/HostBridge.h"
+#include "platform/HostMethods.h"
 
 namespace Zem {
 
@@ -22,11 +22,8 @@ bool HostTextRasterizer::createTextBitmapAddColor(const std::string& text, const
     bool outerDelivered = s_delivered;
     s_pending = &out;
     s_delivered = false;
-    hostCallVoid(HOST_BITMAP, TEXT_BITMAP_METHOD, TEXT_BITMAP_SIGNATURE,
-                 {HostValue::ofString(text), HostValue::ofString(fontName), HostValue::ofInt(fontSize),
-                  HostValue::ofInt(red), HostValue::ofInt(green), HostValue::ofInt(blue),
-                  HostValue::ofInt(alignment), HostValue::ofInt(boxWidth), HostValue::ofInt(boxHeight),
-                  HostValue::ofInt(flag)});
+    HostApi::createTextBitmapAddColor(text, fontName, fontSize, red, green, blue, alignment, boxWidth, boxHeight,
+                                      flag);
     bool ok = s_delivered;
     s_pending = outer;
     s_delivered = outerDelivered;

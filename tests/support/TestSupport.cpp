@@ -116,3 +116,7 @@ std::string GLFixture::saveShot(const std::string& name) const {
 }
 
 }  // namespace ZemTest
+
+// fontconfig keeps its configuration and font patterns in process-wide caches that are
+// unreachable by design at exit.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
