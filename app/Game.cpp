@@ -10,6 +10,11 @@
 #include "app/Tunables.h"
 #include "engine/AudioEngine.h"
 #include "engine/Texture.h"
+#include "game/data/CharacterInfo.h"
+#include "game/data/LevelInfo.h"
+#include "game/data/LevelTalkInfo.h"
+#include "game/data/SkillInfo.h"
+#include "game/data/StoreItemInfo.h"
 
 void initGame(void*) {
     using namespace Zem;
@@ -26,6 +31,16 @@ void initGame(void*) {
     Root::create();
     // 6. The texture cache.
     CacheSystem::init(CACHE_IMG_NUM);
+
+    // 14. Tips.
+    TipsManager::init();
+    logString("Load 0");
+    // 15. Catalogues (the picture catalogue comes second, after the characters).
+    CharacterInfo::load();
+    LevelInfoManager::init();
+    LevelTalkInfoManager::init();
+    SkillInfoManager::init();
+    StoreItemInfo::load();
 
     // 18. Audio volumes; the saved switches are applied by the player record.
     AudioEngine::getSingleton().setSFXVolume(1.0f);
