@@ -1,7 +1,6 @@
 #include "game/data/CatalogFiles.h"
 
 #include "app/Platform.h"
-#include "engine/services/Services.h"
 
 namespace Zem {
 
@@ -19,10 +18,7 @@ bool readCatalogText(const char* path, std::string& text) {
 }
 
 // Until the player record exists the platform's language stands in for its setting.
-int catalogLanguage() {
-    ISystem* system = services().system;
-    return system ? system->currentLanguage() : 0;
-}
+int catalogLanguage() { return getCurrentLanguage(); }
 
 std::string catalogLocalePath(const char* name) {
     int lang = catalogLanguage();

@@ -5,7 +5,7 @@
 #include "app/Platform.h"
 #include "game/data/CatalogFiles.h"
 #include "game/data/CharacterInfo.h"
-#include "platform/HostBridge.h"
+#include "platform/HostMethods.h"
 
 namespace Zem {
 
@@ -37,13 +37,6 @@ int characterPrice(int id) {
     if (id == 16) return 77777;
     if (id <= 19) return 88888;
     return 99999;
-}
-
-bool hostFlag(const char* method) { return hostCallBool(HOST_GAME_LOGIC, method, "()Z", false); }
-
-std::string onlineParameter(const char* key) {
-    return hostCallString(HOST_ANALYTIC_KIT, "getConfigString", "(Ljava/lang/String;)Ljava/lang/String;", "",
-                          {HostValue::ofString(key)});
 }
 
 }  // namespace
@@ -112,7 +105,7 @@ void StoreItemInfo::loadFreeCoins() {
         append(item);
     };
     int tasks = 0;
-    if (hostFlag("isRewardAvaliable")) {
+    if (HostApi::isRewardAvaliable()) {
         logString("Has Reward Wall");
         task("store/rewardWall.png", catalogText("Download amazing apps! Get free coins!"), STORE_TASK_REWARD_WALL, 0);
         ++tasks;
@@ -121,12 +114,12 @@ void StoreItemInfo::loadFreeCoins() {
     task("weiboIt.png", catalogText("Share this fun game on Twitter"), STORE_TASK_SHARE, 50);
     task("store/watchVideo.png", catalogText("Watch the game trailer video"), STORE_TASK_TRAILER, 50);
     tasks += 3;
-    if (std::atoi(onlineParameter("shouldShowFanxian").c_str()) != 0 && catalogLanguage() != 0 && !hostFlag("isQQ")) {
+    if (std::atoi(HostApi::analyticGetConfigString("shouldShowFanxian").c_str()) != 0 && catalogLanguage() != 0 && !HostApi::isQQ()) {
         logString("===should show fanxian ====");
         task("store/fanxianicon.png", "萝莉、御姐、萌妹、女王，全球女生在线最多的手机网游", STORE_TASK_PARTNER, 0);
         ++tasks;
     }
-    if (hostFlag("shouldHaveWeibo")) {
+    if (HostApi::shouldHaveWeibo()) {
         task("followMe.png", catalogText("Follow us on Twitter"), STORE_TASK_FOLLOW, 100);
         ++tasks;
     }
