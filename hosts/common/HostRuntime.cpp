@@ -1,0 +1,223 @@
+#include "hosts/common/HostRuntime.h"
+
+#include <GLES/gl.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/Entries.h"
+#include "app/Seed.h"
+#include "backends/common/DirectoryFileSystem.h"
+#include "engine/services/Services.h"
+
+namespace ZemHost {
+
+namespace {
+
+std::string escape(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '\\') out += "\\\\";
+        else if (c == '\t') out += "\\t";
+        else if (c == '\n') out += "\\n";
+        else out += c;
+    }
+    return out;
+}
+
+std::string unescape(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size()) {
+            char n = s[++i];
+            out += n == 't' ? '\t' : n == 'n' ? '\n' : n;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+bool hasExtension(const char* name) {
+    const char* list = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (!list) return false;
+    size_t n = std::strlen(name);
+    for (const char* p = std::strstr(list, name); p; p = std::strstr(p + 1, name))
+        if ((p == list || p[-1] == ' ') && (p[n] == ' ' || p[n] == '\0')) return true;
+    return false;
+}
+
+}  // namespace
+
+bool SettingsStore::load(std::string& error) {
+    m_values.clear();
+    std::error_code ec;
+    if (!std::filesystem::exists(m_path, ec)) return true;
+    std::ifstream in(m_path, std::ios::binary);
+    if (!in) {
+        error = "cannot read '" + m_path + "'";
+        return false;
+    }
+    for (std::string line; std::getline(in, line);) {
+        size_t tab = line.find('\t');
+        if (tab == std::string::npos) continue;
+        m_values[unescape(line.substr(0, tab))] = unescape(line.substr(tab + 1));
+    }
+    return true;
+}
+
+std::string SettingsStore::get(const std::string& key) const {
+    auto it = m_values.find(key);
+    return it == m_values.end() ? std::string() : it->second;
+}
+
+bool SettingsStore::set(const std::string& key, const std::string& value) {
+    m_values[key] = value;
+    // Written whole to a temporary file and renamed, so a crash never leaves half a file.
+    std::string tmp = m_path + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        for (const auto& kv : m_values) out << escape(kv.first) << '\t' << escape(kv.second) << '\n';
+        out.flush();
+        if (!out) return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, m_path, ec);
+    return !ec;
+}
+
+// The in-process registry, logging each call (found or not) when --verbose is on.
+class HostRuntime::Bridge : public Zem::HostRegistry {
+public:
+    explicit Bridge(bool verbose) : m_verbose(verbose) {}
+    bool callStatic(const char* cls, const char* method, const char* signature, const Zem::HostArgs& args,
+                    Zem::HostValue& result) override {
+        bool found = HostRegistry::callStatic(cls, method, signature, args, result);
+        if (m_verbose)
+            Zem::platformLog(Zem::LogPriority::Verbose, "host", "%s.%s%s%s", cls, method, signature,
+                             found ? "" : " (not provided: default)");
+        return found;
+    }
+
+private:
+    bool m_verbose;
+};
+
+HostRuntime::HostRuntime(const HostOptions& options, Zem::IGLViewHost* view, Zem::IAudioPlayer* audio)
+    : m_options(options),
+      m_view(view),
+      m_audio(audio),
+      m_settings(options.dataDirectory() + "/settings.txt"),
+      m_bridge(std::make_unique<Bridge>(options.verbose)) {}
+
+HostRuntime::~HostRuntime() {
+    if (m_installed) Zem::services() = Zem::Services{};
+}
+
+Zem::HostRegistry& HostRuntime::registry() { return *m_bridge; }
+
+bool HostRuntime::install(std::string& error) {
+    const std::string dataDir = m_options.dataDirectory();
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (!std::filesystem::is_directory(dataDir, ec)) {
+        error = "cannot create the data directory '" + dataDir + "'";
+        return false;
+    }
+    const std::string assets = m_options.assetsDir();
+    if (!std::filesystem::is_directory(assets, ec)) {
+        error = "no assets directory '" + assets + "'";
+        return false;
+    }
+    if (!m_settings.load(error)) return false;
+
+    m_log = std::make_unique<Zem::StderrLogSink>(m_options.verbose ? Zem::LogPriority::Verbose
+                                                                   : Zem::LogPriority::Info);
+    m_files = std::make_unique<Zem::DirectoryFileSystem>(assets, dataDir);
+    m_system = std::make_unique<Zem::BasicSystem>(0);
+    registerHandlers();
+
+    Zem::Services& s = Zem::services();
+    s = Zem::Services{};
+    s.log = m_log.get();
+    s.view = m_view;
+    s.files = m_files.get();
+    s.system = m_system.get();
+    s.audio = m_audio;
+    s.host = m_bridge.get();
+    m_installed = true;
+
+    if (m_options.seedSet) Zem::setStartupSeed(m_options.seed);
+    return true;
+}
+
+void HostRuntime::registerHandlers() {
+    using Zem::HostArgs;
+    using Zem::HostValue;
+    Bridge& r = *m_bridge;
+    auto argString = [](const HostArgs& a, size_t i) { return i < a.size() ? a[i].s : std::string(); };
+    auto argInt = [](const HostArgs& a, size_t i) { return i < a.size() ? a[i].i : 0; };
+
+    r.add(Zem::HOST_GAME_HELPER, "getConfigString", "(Ljava/lang/String;)Ljava/lang/String;",
+          [this, argString](const HostArgs& a) { return HostValue::ofString(m_settings.get(argString(a, 0))); });
+    r.add(Zem::HOST_GAME_HELPER, "saveConfigString", "(Ljava/lang/String;Ljava/lang/String;)V",
+          [this, argString](const HostArgs& a) {
+              if (!m_settings.set(argString(a, 0), argString(a, 1)))
+                  Zem::platformLog(Zem::LogPriority::Warn, "host", "cannot write '%s'", m_settings.path().c_str());
+              return HostValue();
+          });
+    r.add(Zem::HOST_GAME_HELPER, "getConfigInt", "(Ljava/lang/String;)I", [this, argString](const HostArgs& a) {
+        return HostValue::ofInt(std::atoi(m_settings.get(argString(a, 0)).c_str()));
+    });
+    r.add(Zem::HOST_GAME_HELPER, "saveConfigInt", "(Ljava/lang/String;I)V",
+          [this, argString, argInt](const HostArgs& a) {
+              if (!m_settings.set(argString(a, 0), std::to_string(argInt(a, 1))))
+                  Zem::platformLog(Zem::LogPriority::Warn, "host", "cannot write '%s'", m_settings.path().c_str());
+              return HostValue();
+          });
+    r.add(Zem::HOST_GAME_HELPER, "getDeviceId", "()Ljava/lang/String;",
+          [](const HostArgs&) { return HostValue::ofString("ZemHostDevice"); });
+
+    const bool wide = m_options.wide;
+    r.add(Zem::HOST_GAME_LOGIC, "isWideScreen", "()Z", [wide](const HostArgs&) { return HostValue::ofBool(wide); });
+    r.add(Zem::HOST_GAME_LOGIC, "showExitAlert", "()V", [this](const HostArgs&) {
+        Zem::platformLog(Zem::LogPriority::Info, "host", "the game asks to exit");
+        m_exitRequested = true;
+        return HostValue();
+    });
+    r.add(Zem::HOST_GAME_LOGIC, "exitGame", "()V", [this](const HostArgs&) {
+        m_exitRequested = true;
+        return HostValue();
+    });
+
+    r.add(Zem::HOST_RENDERER, "getIsSupportNPOT", "()Z", [](const HostArgs&) {
+        return HostValue::ofBool(hasExtension("GL_OES_texture_npot") ||
+                                 hasExtension("GL_ARB_texture_non_power_of_two"));
+    });
+    r.add(Zem::HOST_BITMAP, "getScale", "()I", [](const HostArgs&) { return HostValue::ofInt(1); });
+    r.add(Zem::HOST_ACTIVITY, "showCustomMessageBox",
+          "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
+          [this, argString, argInt](const HostArgs& a) {
+              m_alert = HostAlert{argString(a, 0), argString(a, 1), argString(a, 2), argString(a, 3), argInt(a, 4)};
+              m_alertOpen = true;
+              Zem::platformLog(Zem::LogPriority::Info, "host", "alert \"%s\": \"%s\" [%s] [%s]",
+                               m_alert.title.c_str(), m_alert.message.c_str(), m_alert.button1.c_str(),
+                               m_alert.button2.c_str());
+              return HostValue();
+          });
+}
+
+void HostRuntime::answerAlert(bool ok) {
+    if (!m_alertOpen) return;
+    m_alertOpen = false;
+    if (ok)
+        nativeOnCustomDialogBtnOK();
+    else
+        nativeOnCustomDialogBtnCancel();
+}
+
+}  // namespace ZemHost

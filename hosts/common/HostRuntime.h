@@ -1,0 +1,100 @@
+#pragma once
+// What a C++ host (the command-line host, the desktop host) puts around the library before
+// the first native entry: the log, packaged resources from the assets folder, the writable
+// data directory, device facts, the audio player, the view, and an in-process host registry
+// that answers the host methods a desktop stand-in can answer. Every other host method is
+// left unregistered, so the library uses its default.
+//
+// Registered host methods:
+//   GameHelper   getConfigString / saveConfigString / getConfigInt / saveConfigInt
+//                (the settings file, see SettingsStore), getDeviceId ("ZemHostDevice")
+//   GameLogicJNI isWideScreen (--wide), showExitAlert and exitGame (exitRequested())
+//   renderer     getIsSupportNPOT (the current GL context's extensions)
+//   bitmap       getScale (1)
+//   activity     showCustomMessageBox (kept as pendingAlert(); answer it with answerAlert())
+#include <map>
+#include <memory>
+#include <string>
+
+#include "hosts/common/HostOptions.h"
+#include "platform/HostBridge.h"
+
+namespace Zem {
+class IAudioPlayer;
+class IGLViewHost;
+class DirectoryFileSystem;
+class StderrLogSink;
+class BasicSystem;
+}  // namespace Zem
+
+namespace ZemHost {
+
+// The host's key-value settings, one "key<TAB>value" line each (backslash escapes for
+// tab, newline and backslash), rewritten after each save.
+class SettingsStore {
+public:
+    explicit SettingsStore(std::string path) : m_path(std::move(path)) {}
+    // A missing file is an empty store; false only when the file exists and cannot be read.
+    bool load(std::string& error);
+    // "" for a key never saved.
+    std::string get(const std::string& key) const;
+    // Stores and writes the file; false when it cannot be written (the value is kept in memory).
+    bool set(const std::string& key, const std::string& value);
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+    std::map<std::string, std::string> m_values;
+};
+
+// The custom message box the game asked for (showCustomMessageBox).
+struct HostAlert {
+    std::string title, message, button1, button2;
+    int type = 0;
+};
+
+class HostRuntime {
+public:
+    // `view` and `audio` belong to the host and must outlive the runtime; either may be null.
+    HostRuntime(const HostOptions& options, Zem::IGLViewHost* view, Zem::IAudioPlayer* audio);
+    // Restores an empty service table.
+    ~HostRuntime();
+    HostRuntime(const HostRuntime&) = delete;
+    HostRuntime& operator=(const HostRuntime&) = delete;
+
+    // Creates the data directory, loads the settings ("settings.txt" in it), installs the
+    // services and fixes the random seed when --seed was given. False with a reason.
+    bool install(std::string& error);
+
+    // The registry the library calls; a host may add or replace handlers after install().
+    Zem::HostRegistry& registry();
+    SettingsStore& settings() { return m_settings; }
+
+    // The game asked the host to end (showExitAlert or exitGame): a host without a player to
+    // ask ends its run.
+    bool exitRequested() const { return m_exitRequested; }
+    // The open custom message box, or null.
+    const HostAlert* pendingAlert() const { return m_alertOpen ? &m_alert : nullptr; }
+    // Closes the open box with the first (ok) or second button: nativeOnCustomDialogBtnOK or
+    // ...Cancel. Does nothing when no box is open.
+    void answerAlert(bool ok);
+
+private:
+    class Bridge;
+    void registerHandlers();
+
+    HostOptions m_options;
+    Zem::IGLViewHost* m_view;
+    Zem::IAudioPlayer* m_audio;
+    SettingsStore m_settings;
+    std::unique_ptr<Bridge> m_bridge;
+    std::unique_ptr<Zem::StderrLogSink> m_log;
+    std::unique_ptr<Zem::DirectoryFileSystem> m_files;
+    std::unique_ptr<Zem::BasicSystem> m_system;
+    bool m_installed = false;
+    bool m_exitRequested = false;
+    bool m_alertOpen = false;
+    HostAlert m_alert;
+};
+
+}  // namespace ZemHost
