@@ -9,6 +9,7 @@
 #include "app/StateManager.h"
 #include "app/Tunables.h"
 #include "engine/AudioEngine.h"
+#include "engine/PackTextureInfoManager.h"
 #include "engine/Texture.h"
 #include "game/data/CharacterInfo.h"
 #include "game/data/LevelInfo.h"
@@ -31,6 +32,8 @@ void initGame(void*) {
     Root::create();
     // 6. The texture cache.
     CacheSystem::init(CACHE_IMG_NUM);
+    // 7. The texture atlas.
+    PackTextureInfoManager::init();
 
     // 14. Tips.
     TipsManager::init();

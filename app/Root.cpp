@@ -5,6 +5,7 @@
 
 #include "app/Seed.h"
 #include "engine/AudioEngine.h"
+#include "engine/EntityInfo.h"
 #include "engine/QuadRenderer.h"
 #include "engine/Texture.h"
 
@@ -16,6 +17,7 @@ Root::Root() {
     AudioEngine::create();
     TextureManager::create();
     QuadRenderer::create();
+    EntityInfoManager::create();
 
     srand48(startupSeed());
 }

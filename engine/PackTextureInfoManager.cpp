@@ -1,0 +1,131 @@
+#include "engine/PackTextureInfoManager.h"
+
+#include <tinyxml2.h>
+
+#include <cstring>
+
+#include "app/Platform.h"
+#include "engine/EntityInfo.h"
+
+namespace Zem {
+
+namespace {
+
+// A numeric attribute that is missing (or not an integer) keeps the value read for the
+// previous element of the same kind; before the first one that value is 0. A set whose
+// width or height is not positive gets animations without frames, so nothing non-finite
+// reaches the texture coordinates.
+struct CarryOver {
+    int setWidth = 0, setHeight = 0;
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+void readInt(tinyxml2::XMLElement const* e, const char* name, int& value) {
+    int v = 0;
+    if (e->QueryIntAttribute(name, &v) == tinyxml2::XML_SUCCESS) value = v;
+}
+
+std::string readString(tinyxml2::XMLElement const* e, const char* name) {
+    const char* s = e->Attribute(name);
+    return s ? s : "";
+}
+
+void registerSet(tinyxml2::XMLElement const* set, CarryOver& carry) {
+    std::string setName = readString(set, "Name");
+    std::string imageFile = readString(set, "Imagefile");
+    readInt(set, "Width", carry.setWidth);
+    readInt(set, "Height", carry.setHeight);
+    const float W = static_cast<float>(carry.setWidth), H = static_cast<float>(carry.setHeight);
+    const bool usable = carry.setWidth > 0 && carry.setHeight > 0;
+
+    EntityInfo info;
+    for (auto const* image = set->FirstChildElement("Image"); image; image = image->NextSiblingElement("Image")) {
+        std::string name = readString(image, "Name");
+        readInt(image, "XPos", carry.x);
+        readInt(image, "YPos", carry.y);
+        readInt(image, "Width", carry.w);
+        readInt(image, "Height", carry.h);
+        int n = 1;
+        if (image->QueryIntAttribute("AnimNum", &n) != tinyxml2::XML_SUCCESS) n = 1;
+
+        AnimationInfo anim;
+        anim.texture = imageFile;
+        for (int i = 0; usable && i < n; ++i) {
+            float left = static_cast<float>(carry.x + i * carry.w) / W;
+            float right = static_cast<float>(carry.x + (i + 1) * carry.w) / W;
+            float top = static_cast<float>(carry.y) / H;
+            float bottom = static_cast<float>(carry.y + carry.h) / H;
+            anim.frames.emplace_back(left, top, right, top, left, bottom, right, bottom);
+        }
+        info.addAnimationInfo(name, anim);
+    }
+    EntityInfoManager::getSingleton().addEntityInfo(setName, info);
+}
+
+// Each carriage return followed by a line feed, and each lone carriage return, becomes one
+// line feed. Returns the new length.
+std::size_t normaliseLineEnds(char* text, std::size_t length) {
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        if (text[i] == '\r') {
+            text[out++] = '\n';
+            if (i + 1 < length && text[i + 1] == '\n') ++i;
+        } else {
+            text[out++] = text[i];
+        }
+    }
+    if (out < length) text[out] = '\0';
+    return out;
+}
+
+}  // namespace
+
+void PackTextureInfoManager::init() { create(); }
+
+void PackTextureInfoManager::load() {
+    unsigned long size = 0;
+    unsigned char* data = getFileData("image.xml", "r", &size);
+    if (!data || size == 0) {
+        delete[] data;
+        return;
+    }
+    loadFromText(reinterpret_cast<char*>(data), size);
+    delete[] data;
+}
+
+void PackTextureInfoManager::loadFromText(char* text, std::size_t length) {
+    if (!EntityInfoManager::getSingletonPtr() || !text) return;
+    length = normaliseLineEnds(text, length);
+    CarryOver carry;
+
+    tinyxml2::XMLDocument doc;
+    if (doc.Parse(text, length) == tinyxml2::XML_SUCCESS) {
+        if (auto const* root = doc.RootElement())
+            for (auto const* set = root->FirstChildElement("Imageset"); set; set = set->NextSiblingElement("Imageset"))
+                registerSet(set, carry);
+        return;
+    }
+    // TinyXML-2 keeps nothing of a document that fails to parse. Walk the sets one by one
+    // instead, so that those before the faulty point are still registered.
+    logString(createStringFromFormat("image.xml: %s at line %d", doc.ErrorName(), doc.ErrorLineNum()).c_str());
+    std::string all(text, length);
+    std::size_t pos = 0;
+    while ((pos = all.find("<Imageset", pos)) != std::string::npos) {
+        std::size_t close = all.find("</Imageset>", pos);
+        std::size_t selfClose = all.find("/>", pos);
+        std::size_t nextOpen = all.find('<', pos + 1);
+        std::size_t end;
+        if (selfClose != std::string::npos && selfClose < nextOpen)
+            end = selfClose + 2;  // <Imageset .../> without images
+        else if (close != std::string::npos)
+            end = close + std::strlen("</Imageset>");
+        else
+            break;
+        tinyxml2::XMLDocument piece;
+        if (piece.Parse(all.c_str() + pos, end - pos) != tinyxml2::XML_SUCCESS || !piece.RootElement()) break;
+        registerSet(piece.RootElement(), carry);
+        pos = end;
+    }
+}
+
+}  // namespace Zem
