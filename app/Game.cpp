@@ -34,6 +34,8 @@ void initGame(void*) {
     CacheSystem::init(CACHE_IMG_NUM);
     // 7. The texture atlas.
     PackTextureInfoManager::init();
+    // 8. Compiled-in entity definitions and the sound table.
+    initData();
 
     // 14. Tips.
     TipsManager::init();
