@@ -10,6 +10,7 @@
 #include "app/StateManager.h"
 #include "engine/Director.h"
 #include "engine/QuadRenderer.h"
+#include "engine/TextManager.h"
 #include "engine/Texture.h"
 #include "engine/services/Services.h"
 
@@ -57,6 +58,7 @@ void nativeInit(int width, int height) {
     }
     // The host re-created its GL context: game state is intact, GL objects are not.
     if (TextureManager* textures = TextureManager::getSingletonPtr()) textures->reloadAllTexture();
+    if (TextManager* texts = TextManager::getSingletonPtr()) texts->reloadAllTexture();
     director->setDefaultGLState();
     // The fresh context also lacks the fixed state of start-up (texturing, alpha reference,
     // client arrays, sprite quad) that the quad renderer relies on.

@@ -2,6 +2,7 @@
 
 #include "app/Entries.h"
 #include "app/Platform.h"
+#include "engine/TextManager.h"
 
 namespace Zem {
 
@@ -18,4 +19,6 @@ void initConst() {
     using namespace Zem;
     CACHE_IMG_NUM = 16777216;
     if (isWideScreen()) phoneSize = Vector2(568.0f, 320.0f);
+    TextInfo::defaultFontName = "custom";
+    TextInfo::dSize = 1;
 }

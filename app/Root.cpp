@@ -6,7 +6,9 @@
 #include "app/Seed.h"
 #include "engine/AudioEngine.h"
 #include "engine/EntityInfo.h"
+#include "engine/LocaleManager.h"
 #include "engine/QuadRenderer.h"
+#include "engine/TextManager.h"
 #include "engine/Texture.h"
 
 namespace Zem {
@@ -14,6 +16,8 @@ namespace Zem {
 Root::Root() {
     // Engine services, in this order: locale table, effect manager, text manager, audio
     // engine, texture manager, quad renderer, entity definitions, background definitions.
+    LocaleManager::init();
+    TextManager::create();
     AudioEngine::create();
     TextureManager::create();
     QuadRenderer::create();
