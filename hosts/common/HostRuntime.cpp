@@ -11,6 +11,8 @@
 #include "app/Entries.h"
 #include "app/Seed.h"
 #include "backends/common/DirectoryFileSystem.h"
+#include "backends/common/ImageDecoders.h"
+#include "backends/common/PangoTextRasterizer.h"
 #include "engine/services/Services.h"
 
 namespace ZemHost {
@@ -139,6 +141,8 @@ bool HostRuntime::install(std::string& error) {
                                                                    : Zem::LogPriority::Info);
     m_files = std::make_unique<Zem::DirectoryFileSystem>(assets, dataDir);
     m_system = std::make_unique<Zem::BasicSystem>(0);
+    m_text = std::make_unique<Zem::PangoTextRasterizer>(
+        Zem::PangoTextRasterizer::defaultCustomFontFile(m_files.get()));
     registerHandlers();
 
     Zem::Services& s = Zem::services();
@@ -147,6 +151,8 @@ bool HostRuntime::install(std::string& error) {
     s.view = m_view;
     s.files = m_files.get();
     s.system = m_system.get();
+    s.images = Zem::defaultImageDecoder();
+    s.text = m_text.get();
     s.audio = m_audio;
     s.host = m_bridge.get();
     m_installed = true;

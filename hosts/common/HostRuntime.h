@@ -1,7 +1,8 @@
 #pragma once
 // What a C++ host (the command-line host, the desktop host) puts around the library before
 // the first native entry: the log, packaged resources from the assets folder, the writable
-// data directory, device facts, the audio player, the view, and an in-process host registry
+// data directory, device facts, image decoding (libpng/libjpeg), text rasterising (Pango),
+// the audio player, the view, and an in-process host registry
 // that answers the host methods a desktop stand-in can answer. Every other host method is
 // left unregistered, so the library uses its default.
 //
@@ -25,6 +26,7 @@ class IGLViewHost;
 class DirectoryFileSystem;
 class StderrLogSink;
 class BasicSystem;
+class PangoTextRasterizer;
 }  // namespace Zem
 
 namespace ZemHost {
@@ -91,6 +93,7 @@ private:
     std::unique_ptr<Zem::StderrLogSink> m_log;
     std::unique_ptr<Zem::DirectoryFileSystem> m_files;
     std::unique_ptr<Zem::BasicSystem> m_system;
+    std::unique_ptr<Zem::PangoTextRasterizer> m_text;
     bool m_installed = false;
     bool m_exitRequested = false;
     bool m_alertOpen = false;
