@@ -5,6 +5,7 @@
 
 #include "app/Seed.h"
 #include "engine/AudioEngine.h"
+#include "engine/BackGround.h"
 #include "engine/EntityInfo.h"
 #include "engine/LocaleManager.h"
 #include "engine/QuadRenderer.h"
@@ -22,6 +23,7 @@ Root::Root() {
     TextureManager::create();
     QuadRenderer::create();
     EntityInfoManager::create();
+    BackGroundInfoManager::create();
 
     srand48(startupSeed());
 }
