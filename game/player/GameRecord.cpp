@@ -1,0 +1,55 @@
+#include "game/player/GameRecord.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "app/Platform.h"
+#include "game/player/PlayerReports.h"
+
+namespace Zem {
+
+GameRecord::GameRecord() {
+    m_localPath = createStringFromFormat("%s/record.rd", getUserDocDirectory());
+    loadLocal();
+    syncWithNet();
+}
+
+void GameRecord::unlockAchievement(const char* id) {
+    if (!id || !*id) {
+        logString("unlock null Achievement");
+        return;
+    }
+    PlayerReports::unlockAchievement(id);
+    logString(createStringFromFormat("unlock Achievement:%s\n", id).c_str());
+}
+
+// The count line, then one "key value" line per entry. A line that does not parse is
+// skipped; an unreadable count leaves the map empty.
+void GameRecord::loadLocal() {
+    std::ifstream in(m_localPath);
+    if (!in) return;
+    std::string line;
+    long count = 0;
+    if (!std::getline(in, line) || !(std::istringstream(line) >> count)) {
+        logString("record.rd: unreadable count");
+        return;
+    }
+    for (long i = 0; i < count && std::getline(in, line); ++i) {
+        std::istringstream fields(line);
+        int key, value;
+        if (!(fields >> key >> value)) {
+            logString("record.rd: unreadable line skipped");
+            continue;
+        }
+        m_localAchievements.insert(std::make_pair(key, value));
+    }
+}
+
+void GameRecord::saveLocal() {
+    std::ofstream out(m_localPath, std::ios::trunc);
+    if (!out) return;
+    out << m_localAchievements.size() << "\n";
+    for (const auto& kv : m_localAchievements) out << kv.first << " " << kv.second << "\n";
+}
+
+}  // namespace Zem
