@@ -5,6 +5,7 @@
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/services/Services.h"
+#include "game/player/PlayerRecord.h"
 #include "platform/HostScreens.h"
 
 namespace Zem {
@@ -26,7 +27,8 @@ void Application::applicationDidFinishLaunching() {
 void Application::applicationDidEnterBackground() {
     platformLog(LogPriority::Debug, "main", "Start Pause");
     // Still to come with their parts: clearing the texture cache, the play world's
-    // snapshot, saving the player record.
+    // snapshot.
+    if (PlayerRecord* record = PlayerRecord::getInstance()) record->save();
     Director::create()->pause();
     if (AudioEngine* audio = AudioEngine::getSingletonPtr()) audio->pauseAll();
     platformLog(LogPriority::Debug, "main", "enter background");
@@ -40,7 +42,8 @@ void Application::applicationWillEnterForeground() {
 }
 
 void Application::onBackKeyDown() {
-    // The play world's snapshot and saving the player record come with their parts.
+    // The play world's snapshot comes with its part.
+    if (PlayerRecord* record = PlayerRecord::getInstance()) record->save();
     showExit();
 }
 

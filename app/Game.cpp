@@ -9,13 +9,16 @@
 #include "app/StateManager.h"
 #include "app/Tunables.h"
 #include "engine/AudioEngine.h"
+#include "engine/LocaleManager.h"
 #include "engine/PackTextureInfoManager.h"
 #include "engine/Texture.h"
 #include "game/data/CharacterInfo.h"
 #include "game/data/LevelInfo.h"
 #include "game/data/LevelTalkInfo.h"
+#include "game/data/MissionManager.h"
 #include "game/data/SkillInfo.h"
 #include "game/data/StoreItemInfo.h"
+#include "game/player/GameRecord.h"
 
 void initGame(void*) {
     using namespace Zem;
@@ -37,6 +40,16 @@ void initGame(void*) {
     // 8. Compiled-in entity definitions and the sound table.
     initData();
 
+    // 11. Missions, before the record: reading the save fills them.
+    MissionManager::init();
+    // 12. The game record, which builds and reads the player record.
+    GameRecord::create();
+    // 13. The locale table by the player's language.
+    if (LocaleManager* table = LocaleManager::getSingletonPtr()) {
+        int language = PlayerRecord::getInstance()->m_language;
+        table->load(language == 1 ? "data/chs.locale" : language == 2 ? "data/cht.locale" : nullptr);
+    }
+
     // 14. Tips.
     TipsManager::init();
     logString("Load 0");
@@ -47,9 +60,10 @@ void initGame(void*) {
     SkillInfoManager::init();
     StoreItemInfo::load();
 
-    // 18. Audio volumes; the saved switches are applied by the player record.
+    // 18. Audio volumes, then the saved switches.
     AudioEngine::getSingleton().setSFXVolume(1.0f);
     AudioEngine::getSingleton().setBGMVolume(0.6f);
+    PlayerRecord::loadAudioConfig();
 
     // 20. The state machine; the start menu becomes current at once.
     StateManager::create(new GameStateFactory);
