@@ -1,0 +1,152 @@
+// zem-cli run as a program: its command line, the PNG it writes, and a seeded scripted run
+// that replays to the same bytes.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+struct CliRun {
+    int status = -1;
+    std::string out;  // stdout and stderr together
+};
+
+std::string quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class CliTest : public ::testing::Test {
+protected:
+    // Runs zem-cli with the repository's assets and a data folder of its own.
+    CliRun cli(const std::string& args, const std::string& dataDir = "data") {
+        std::string cmd = std::string(quote(ZEM_CLI_PATH)) + " --assets " + quote(ZemTest::assetsDir()) +
+                          " --data-dir " + quote(tmp.file(dataDir)) + " " + args + " 2>&1";
+        CliRun r;
+        FILE* p = popen(cmd.c_str(), "r");
+        if (!p) return r;
+        char buf[4096];
+        for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
+        int st = pclose(p);
+        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        return r;
+    }
+    std::string write(const std::string& name, const std::string& text) {
+        std::ofstream(tmp.file(name), std::ios::binary) << text;
+        return tmp.file(name);
+    }
+    // Width and height from a PNG's header; 0 x 0 when it is not a PNG.
+    static std::pair<int, int> pngSize(const std::string& bytes) {
+        if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return {0, 0};
+        auto be = [&](size_t at) {
+            return (unsigned char)bytes[at] << 24 | (unsigned char)bytes[at + 1] << 16 |
+                   (unsigned char)bytes[at + 2] << 8 | (unsigned char)bytes[at + 3];
+        };
+        return {static_cast<int>(be(16)), static_cast<int>(be(20))};
+    }
+    ZemTest::TempDir tmp;
+};
+
+TEST_F(CliTest, HelpListsTheOptions) {
+    CliRun r = cli("--help");
+    EXPECT_EQ(r.status, 0);
+    for (const char* opt : {"--frames", "--screenshot", "--input", "--size", "--wide", "--assets", "--data-dir",
+                            "--seed", "--offscreen", "--help"})
+        EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
+}
+
+TEST_F(CliTest, BadCommandLinesExitWith2) {
+    struct Case {
+        std::string args, message;
+    } cases[] = {
+        {"--frames many", "zem-cli: --frames needs a whole number >= 0, not 'many'"},
+        {"--nope", "zem-cli: unknown option '--nope'"},
+        {"--frames 0 --screenshot " + quote(tmp.file("x.png")), "zem-cli: --screenshot needs at least one frame"},
+        {"--input " + quote(tmp.file("missing.txt")), "zem-cli: cannot read '" + tmp.file("missing.txt") + "'"},
+    };
+    for (const Case& c : cases) {
+        CliRun r = cli(c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+    }
+    std::string bad = write("bad.txt", "1 tap 1 2\n2 fly\n");
+    CliRun r = cli("--input " + quote(bad));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.out.find(bad + ": line 2: unknown command 'fly'"), std::string::npos) << r.out;
+}
+
+TEST_F(CliTest, RendersOffscreenAndWritesTheLastFrame) {
+    struct Case {
+        std::string args;
+        int width, height;
+    } cases[] = {{"", 480, 320}, {"--wide", 568, 320}, {"--size 640x400 --offscreen", 640, 400}};
+    for (const Case& c : cases) {
+        std::string shot = tmp.file("shot.png");
+        std::remove(shot.c_str());
+        CliRun r = cli("--frames 3 --screenshot " + quote(shot) + " " + c.args);
+        EXPECT_EQ(r.status, 0) << r.out;
+        EXPECT_NE(r.out.find("zem-cli: 3 frames at " + std::to_string(c.width) + "x" + std::to_string(c.height)),
+                  std::string::npos)
+            << r.out;
+        EXPECT_EQ(pngSize(readFile(shot)), std::make_pair(c.width, c.height)) << c.args;
+        EXPECT_NE(r.out.find("load OK Final"), std::string::npos);  // start-up ran to its end
+    }
+}
+
+TEST_F(CliTest, UnwritableScreenshotFails) {
+    CliRun r = cli("--frames 1 --screenshot " + quote(tmp.file("no/such/dir/x.png")));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("cannot write"), std::string::npos) << r.out;
+}
+
+TEST_F(CliTest, SeededScriptedRunReplaysToTheSameBytes) {
+    const std::string script = "2 tap 240 160\n"
+                               "4 down 0 10 10\n"
+                               "5 move 0 50 60\n"
+                               "6 up 0 50 60\n"
+                               "7 pause\n"
+                               "9 resume\n"
+                               "10 lost-context\n"
+                               "11 shot " + tmp.file("mid-%s.png") + "\n";
+    std::string shots[2], mids[2];
+    for (int i = 0; i < 2; ++i) {
+        std::string name = "run" + std::to_string(i);
+        std::string text = script;
+        text.replace(text.find("%s"), 2, name);
+        std::string input = write(name + ".txt", text);
+        std::string last = tmp.file(name + ".png");
+        CliRun r = cli("--seed 42 --frames 14 --input " + quote(input) + " --screenshot " + quote(last), name);
+        ASSERT_EQ(r.status, 0) << r.out;
+        EXPECT_NE(r.out.find("zem-cli: 14 frames"), std::string::npos) << r.out;
+        shots[i] = readFile(last);
+        mids[i] = readFile(tmp.file("mid-" + name + ".png"));
+        ASSERT_EQ(pngSize(shots[i]), std::make_pair(480, 320));
+        ASSERT_EQ(pngSize(mids[i]), std::make_pair(480, 320));
+    }
+    EXPECT_EQ(shots[0], shots[1]);
+    EXPECT_EQ(mids[0], mids[1]);
+}
+
+TEST_F(CliTest, BackKeyEndsTheRunWhenTheGameAsksToExit) {
+    std::string input = write("back.txt", "5 key back\n");
+    std::string shot = tmp.file("back.png");
+    CliRun r = cli("--frames 100 --input " + quote(input) + " --screenshot " + quote(shot));
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("the game asks to exit"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("zem-cli: 5 frames"), std::string::npos) << r.out;
+    EXPECT_EQ(pngSize(readFile(shot)), std::make_pair(480, 320));
+}
+
+}  // namespace

@@ -1,0 +1,10 @@
+# The shared host layer (in process) and the command-line host (run as a program).
+file(GLOB ZEM_HOSTS_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
+if(ZEM_HOSTS_TEST_SOURCES AND TARGET zem-cli)
+  add_executable(test_hosts ${ZEM_HOSTS_TEST_SOURCES})
+  target_link_libraries(test_hosts PRIVATE zem_host_common zem_test_support GTest::gtest_main)
+  target_compile_definitions(test_hosts PRIVATE ZEM_CLI_PATH="$<TARGET_FILE:zem-cli>")
+  add_dependencies(test_hosts zem-cli)
+  gtest_discover_tests(test_hosts DISCOVERY_TIMEOUT 120
+    PROPERTIES ENVIRONMENT "LP_NUM_THREADS=2;ZEM_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}/tmp")
+endif()
