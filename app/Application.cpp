@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/Texture.h"
 #include "engine/services/Services.h"
 #include "game/player/PlayerRecord.h"
 #include "platform/HostScreens.h"
@@ -26,8 +27,10 @@ void Application::applicationDidFinishLaunching() {
 
 void Application::applicationDidEnterBackground() {
     platformLog(LogPriority::Debug, "main", "Start Pause");
-    // Still to come with their parts: clearing the texture cache, the play world's
-    // snapshot.
+    // Every cached texture is released at once; they load again on demand.
+    if (CacheSystem* cache = CacheSystem::getSingletonPtr()) cache->clearCache();
+    platformLog(LogPriority::Debug, "main", "Clear Cache");
+    // Still to come with its part: the play world's snapshot.
     if (PlayerRecord* record = PlayerRecord::getInstance()) record->save();
     Director::create()->pause();
     if (AudioEngine* audio = AudioEngine::getSingletonPtr()) audio->pauseAll();

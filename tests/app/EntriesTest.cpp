@@ -11,6 +11,7 @@
 #include "app/Root.h"
 #include "app/StateManager.h"
 #include "engine/Director.h"
+#include "engine/Texture.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Zem;
@@ -285,12 +286,14 @@ TEST_F(EntriesTest, ResumeBeforeAnyInitDoesNothing) {
 
 TEST_F(EntriesTest, PauseAndResume) {
     start(480, 320);
+    CacheSystem& cache = *CacheSystem::getSingletonPtr();
+    cache.cache("no-such-picture.png");
+    ASSERT_EQ(cache.getList().size(), 1u);
     nativeOnPause();
     EXPECT_TRUE(Director::getSingleton().isPaused());
-    Lines main = logOf("main");
-    ASSERT_FALSE(main.empty());
-    EXPECT_EQ(main.front(), "Start Pause");
-    EXPECT_EQ(main.back(), "enter background");
+    EXPECT_TRUE(cache.getList().empty());
+    EXPECT_EQ(cache.getCurrent(), 0);
+    EXPECT_EQ(logOf("main"), (Lines{"Start Pause", "Clear Cache", "enter background"}));
     nativeOnResume();
     EXPECT_FALSE(Director::getSingleton().isPaused());
     EXPECT_TRUE(g_calls.empty());  // the screen is neither left nor entered
