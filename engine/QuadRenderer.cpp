@@ -31,7 +31,6 @@ void QuadRenderer::restoreGLState() {
     glAlphaFunc(GL_GREATER, 0.3f);
     glEnableClientState(GL_VERTEX_ARRAY);
     setSpriteMode();
-    disableBlend();
 }
 
 void QuadRenderer::renderQuad(unsigned int texId, float const* texCoords, Vector2 const& pos, Vector2 const& size,

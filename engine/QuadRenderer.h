@@ -26,7 +26,8 @@ public:
     void disableBlend();
 
     // A new GL context starts with none of the state set at start-up: texturing, the alpha
-    // reference, the client arrays and the sprite quad. Called on the context re-creation path.
+    // reference, the client arrays and the sprite quad. Called on the context re-creation path
+    // after the director's default state, so the new context matches a first start.
     void restoreGLState();
 };
 

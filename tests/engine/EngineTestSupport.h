@@ -102,6 +102,7 @@ protected:
                  [](const Zem::HostArgs&) { return Zem::HostValue::ofBool(true); });
         Zem::TextureManager::create();
         Zem::QuadRenderer::create()->restoreGLState();
+        Zem::QuadRenderer::getSingleton().disableBlend();  // the default drawing state
         screenProjection();
         clear(0, 0, 0);
     }

@@ -264,6 +264,7 @@ TEST_F(TextureTest, LostContextReloadsEveryTextureUnderItsName) {
     glViewport(0, 0, kWidth, kHeight);
     tm().reloadAllTexture();
     QuadRenderer::getSingleton().restoreGLState();
+    QuadRenderer::getSingleton().disableBlend();
     screenProjection();
 
     EXPECT_EQ(tm().getTextureInfo("a.png"), a);  // entries never move
