@@ -6,8 +6,11 @@
 #include <map>
 #include <string>
 
+#include "app/Entries.h"
+#include "app/Globals.h"
 #include "app/Platform.h"
 #include "app/Tunables.h"
+#include "engine/TextManager.h"
 #include "engine/services/Services.h"
 #include "tests/support/TestSupport.h"
 
@@ -251,6 +254,40 @@ TEST_F(PlatformTest, TunablesAreReadInOrderWithTheProgressLines) {
     EXPECT_EQ(got, (std::vector<std::string>{"? AdsWinNum", "? TotalFullScreenAdSwitch", "? ShouldHaveMoreRewardWall",
                                              "load OK 2", "? shouldShowAdsObjectWhenDiff", "load OK 3",
                                              "? FangChenMi", "? SPMethod", "? SPLevel", "load OK Final"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScreenGlobals, ValuesAtLoadThenInitConst) {
+    // Each test runs in its own process: these are the values at load.
+    EXPECT_EQ(phoneSize.x, 480.0f);
+    EXPECT_EQ(phoneSize.y, 320.0f);
+    EXPECT_EQ(worldSize.x, 3360.0f);
+    EXPECT_EQ(worldSize.y, 240.0f);
+    EXPECT_EQ(worldPos.x, 0.0f);
+    EXPECT_EQ(worldPos.y, 40.0f);
+    EXPECT_EQ(CACHE_IMG_NUM, 8388608);
+    EXPECT_EQ(TextInfo::defaultFontName, "");
+    EXPECT_EQ(TextInfo::dSize, 0);
+    EXPECT_EQ(animationInterval, 0.033333335f);
+
+    initConst();  // no host: not a wide screen
+    EXPECT_EQ(phoneSize.x, 480.0f);
+    EXPECT_EQ(CACHE_IMG_NUM, 16777216);
+    EXPECT_EQ(TextInfo::defaultFontName, "custom");
+    EXPECT_EQ(TextInfo::dSize, 1);
+
+    HostRegistry wide;
+    wide.add(HOST_GAME_LOGIC, "isWideScreen", "()Z", [](const HostArgs&) { return HostValue::ofBool(true); });
+    services().host = &wide;
+    initConst();
+    initConst();  // idempotent
+    EXPECT_EQ(phoneSize.x, 568.0f);
+    EXPECT_EQ(phoneSize.y, 320.0f);
+    EXPECT_EQ(worldSize.x, 3360.0f);
+    services().host = nullptr;
 }
 
 }  // namespace
