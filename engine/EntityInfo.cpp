@@ -11,11 +11,15 @@ AnimationInfo const* EntityInfo::getAnimationInfo(std::string const& name) const
     return it == m_animations.end() ? nullptr : &it->second;
 }
 
-void EntityInfoManager::addEntityInfo(std::string const& name, EntityInfo const& info) { m_infos[name] = info; }
+void EntityInfoManager::addEntityInfo(std::string const& name, EntityInfo const& info) {
+    std::unique_ptr<EntityInfo>& slot = m_infos[name];
+    if (slot) m_replaced.push_back(std::move(slot));
+    slot = std::make_unique<EntityInfo>(info);
+}
 
 EntityInfo const* EntityInfoManager::getEntityInfo(std::string const& name) const {
     auto it = m_infos.find(name);
-    return it == m_infos.end() ? nullptr : &it->second;
+    return it == m_infos.end() ? nullptr : it->second.get();
 }
 
 AnimationInfo createAnimationInfo(std::string const& texture, int n) {

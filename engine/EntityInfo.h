@@ -2,6 +2,7 @@
 // Entity definitions: named animations, each a row of frames on one texture, registered
 // by definition name. Entities and the resource tables find them by name.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     void addAnimationInfo(std::string const& name, AnimationInfo const& info);
     // Null when the definition has no such animation.
     AnimationInfo const* getAnimationInfo(std::string const& name) const;
+    // Empties a working definition for reuse.
+    void clear() { m_animations.clear(); }
     // std::map nodes never move: entities keep pointers to the animations.
     std::map<std::string, AnimationInfo> const& getAnimations() const { return m_animations; }
 
@@ -31,12 +34,15 @@ private:
 class EntityInfoManager : public Singleton<EntityInfoManager> {
 public:
     // Registers a copy; a definition already registered under the name is replaced as a whole.
+    // A replaced definition is kept (no longer found by name): entities built on it keep
+    // pointers into it and release the textures it named.
     void addEntityInfo(std::string const& name, EntityInfo const& info);
     EntityInfo const* getEntityInfo(std::string const& name) const;
     std::size_t count() const { return m_infos.size(); }
 
 private:
-    std::map<std::string, EntityInfo> m_infos;
+    std::map<std::string, std::unique_ptr<EntityInfo>> m_infos;
+    std::vector<std::unique_ptr<EntityInfo>> m_replaced;
 };
 
 // n frames splitting the whole texture into n equal vertical strips, left to right.

@@ -191,3 +191,37 @@ TEST_F(EntityTest, ClipLimitsDrawingToTheRectangle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EntityTest, ReplacingADefinitionLeavesLiveEntitiesConsistent) {
+    CacheSystem::destroy();  // only the entities' own references
+    Entity* e = scene->addEntity("e", "anim", Vector2(0, 0), 0);
+    e->startAnimation("x", -1);
+    AnimationInfo const* shown = e->getState().animation;
+    // The registration tables reuse one working definition: emptied, refilled, registered.
+    EntityInfo work;
+    work.addAnimationInfo("x", createAnimationInfo("UI/right.png", 1));
+    work.clear();
+    EXPECT_TRUE(work.getAnimations().empty());
+    work.addAnimationInfo("y", createAnimationInfo("UI/right.png", 1));
+    EntityInfoManager::getSingleton().addEntityInfo("anim", work);
+    EXPECT_EQ(EntityInfoManager::getSingleton().getEntityInfo("anim")->getAnimationInfo("x"), nullptr);
+
+    // The live entity still runs on the definition it was built from.
+    EXPECT_EQ(e->getState().animation, shown);
+    EXPECT_EQ(shown->frames.size(), 3u);
+    for (int i = 0; i < 8; ++i) scene->update(kStep);
+    EXPECT_EQ(e->getState().frame, 1u);
+    scene->render();
+    EXPECT_TRUE(near(at(5, 5), {0, 255, 0}));
+
+    // New entities use the new definition; deleting the old one releases what it retained.
+    Entity* f = scene->addEntity("f", "anim", Vector2(0, 0), 0);
+    EXPECT_EQ(f->getDefinition()->getAnimationInfo("y")->texture, "UI/right.png");
+    scene->removeEntity("e");
+    EXPECT_EQ(TextureManager::getSingleton().getTextureInfo("fx/x.png"), nullptr);
+    EXPECT_EQ(TextureManager::getSingleton().getTextureInfo("UI/right.png")->refCount, 1);
+}
+
+}  // namespace
