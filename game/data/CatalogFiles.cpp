@@ -1,6 +1,7 @@
 #include "game/data/CatalogFiles.h"
 
 #include "app/Platform.h"
+#include "engine/LocaleManager.h"
 
 namespace Zem {
 
@@ -26,6 +27,6 @@ std::string catalogLocalePath(const char* name) {
     return createStringFromFormat("localeRes/%s/%s", folder, name ? name : "");
 }
 
-std::string catalogText(const char* english) { return english ? english : ""; }
+std::string catalogText(const char* english) { return getLocaleString(english ? english : ""); }
 
 }  // namespace Zem

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/LocaleManager.h"
 #include "game/data/CharacterInfo.h"
 #include "game/data/SkillInfo.h"
 #include "game/data/StoreItemInfo.h"
@@ -258,6 +259,28 @@ TEST_F(StoreTest, TaskTextsAndPictures) {
     share.m_type = 11;
     share.m_image = "weiboIt.png";
     EXPECT_EQ("localeRes/zhk/weiboIt.png", share.getImagePath());
+}
+
+// Titles and captions go through the translation table, and a rebuild after the table
+// changes shows the new language.
+TEST_F(StoreTest, TextsFollowTheTranslationTable) {
+    useAssets(ZemTest::sourceDir() + "/tests/fixtures/catalog");
+    LocaleManager::init();
+    LocaleManager::getSingleton().load("data/chs.locale");
+    StoreItemInfo::load();
+    const auto& list = StoreItemInfo::s_itemInfoArray;
+    ASSERT_GE(list.size(), 35u);
+    EXPECT_EQ("时光沙漏：多给你30秒", list[1].m_title);
+    EXPECT_EQ("时光沙漏：多给你30秒\n(买五送一)", list[6].m_title);
+    EXPECT_EQ("购买", list[6].getOperString());
+    EXPECT_EQ("解锁", list[10].getOperString());
+    EXPECT_EQ("Rate", list[32].getOperString());  // no entry: the English text
+
+    LocaleManager::getSingleton().load(nullptr);
+    StoreItemInfo::load();
+    EXPECT_EQ("Reverse Clock can add 30s extra time\n(Buy 5 get 1 free)", list[6].m_title);
+    EXPECT_EQ("Buy", list[6].getOperString());
+    LocaleManager::destroy();
 }
 
 struct CatalogueFileTest : ZemTest::ServicesFixture {
