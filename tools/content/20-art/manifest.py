@@ -12,7 +12,7 @@ SHEET_OF_BG = {-1: 1, 1: 1, 2: 2, 3: 1, 4: 4, 5: 4, 6: 2, 7: 1, 8: 4, 9: 4, 10: 
                11: 1, 12: 2, 13: 2, 14: 2}
 
 # Producers whose files are not on main yet: the tests list these as pending.
-PENDING = {"pics", "textdata", "art", "sounds", "music", "font"}
+PENDING = {"pics", "art", "sounds", "music", "font"}
 
 SOUND_NAMES = {
     0: "UIBtnPress", 1: "ShowAlert", 50: "CardMove", 51: "BigLevel_futureBtn",
