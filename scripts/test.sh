@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The whole test suite: installs what it needs, builds, runs every test (ctest), then runs
-# the suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
-# ZEM_SKIP_SANITIZE=1 skips the sanitizer pass.
+# the suite again under AddressSanitizer and UndefinedBehaviorSanitizer, then a short
+# libFuzzer pass (scripts/fuzz.sh). ZEM_SKIP_SANITIZE=1 skips the sanitizer pass,
+# ZEM_SKIP_FUZZ=1 the fuzz pass.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -20,3 +21,8 @@ fi
 
 echo "== main pass"
 (cd build && ctest --output-on-failure -j"$jobs" --timeout 300)
+
+if [ "${ZEM_SKIP_FUZZ:-0}" != 1 ]; then
+  echo "== fuzz pass"
+  ZEM_FUZZ_SECONDS=${ZEM_FUZZ_SECONDS:-30} bash scripts/fuzz.sh
+fi

@@ -390,3 +390,18 @@ TEST_F(SaveFileTest, AudioSwitches) {
     EXPECT_FALSE(audio.isSFXEnabled());
     AudioEngine::destroy();
 }
+
+// The fuzzer's seeds are saves the reader accepts, so fuzzing starts from the real format.
+TEST_F(SaveFileTest, FuzzSeedsAreReadableSaves) {
+    std::filesystem::path dir = std::filesystem::path(ZemTest::sourceDir()) / "tests/fuzz/corpus/save_reader";
+    int seen = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        PlayerRecord r((PlayerRecord::NoLoad()));
+        PlayerRecord::SavedMissions missions;
+        EXPECT_TRUE(r.decodeSaveFile(bytes.data(), bytes.size(), missions)) << entry.path();
+        ++seen;
+    }
+    EXPECT_GE(seen, 3);
+}

@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""Writes the seed inputs of the fuzz targets into corpus/ (run once; the seeds are committed)."""
+import os
+import struct
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def i32(*values):
+    return b"".join(struct.pack("<i", v) for v in values)
+
+
+def text(s):
+    b = s.encode()
+    return i32(len(b)) + b
+
+
+def int_list(values):
+    return i32(len(values), *values)
+
+
+def payload(tutorial=1, skills=((1, 4), (3, 5)), unlocked=(2, 13), missions=((2, 40), (14, 7)), finished=3,
+            worlds=(4, 3, 1), login=(100, 3)):
+    out = bytes([tutorial]) + text("Ann") + i32(13, 12, 345, 6789, 3, 7, 11, 12, 13, 14) + text("device-x")
+    out += i32(len(skills)) + b"".join(i32(t, l) for t, l in skills)
+    out += int_list(unlocked)
+    out += i32(len(missions)) + b"".join(i32(t, p) for t, p in missions) + i32(finished)
+    out += int_list(worlds)
+    out += i32(21, 22, 23, 24, 25, 26, 27, 2)
+    out += int_list(login)
+    return out
+
+
+def scramble(data, key):
+    out = bytearray([key])
+    i = 0
+    while i < len(data):
+        run = 1
+        while i + run < len(data) and run < 200 and data[i + run] == data[i]:
+            run += 1
+        out += bytes([(data[i] + key) % 256, (run + key) % 256])
+        i += run
+    return bytes(out)
+
+
+def write(folder, name, data):
+    path = os.path.join(HERE, "corpus", folder)
+    os.makedirs(path, exist_ok=True)
+    with open(os.path.join(path, name), "wb") as f:
+        f.write(data)
+
+
+write("save_reader", "full", scramble(payload(), 0x5a))
+write("save_reader", "fresh", scramble(payload(0, (), (), (), 0, (1,), ()), 0x00))
+write("save_reader", "duplicate-skills", scramble(payload(skills=((3, 2), (1, 4), (3, 5))), 0xff))
+write("save_reader", "extra-world", scramble(payload(worlds=(5, 2)), 0x80))
+write("save_reader", "long-name", scramble(payload().replace(text("Ann"), text("A" * 450)), 0x11))
+
+# Type ids of the fuzz target's messages: 100 (int32, int16, byte), 99 (string, int list), 98 (empty).
+write("protocol_decode", "ints", struct.pack("<H", 100) + i32(-5) + struct.pack("<h", 300) + b"\x07")
+write("protocol_decode", "texts", struct.pack("<H", 99) + text("player one") + int_list((1, 2, 3)))
+write("protocol_decode", "empty", struct.pack("<H", 98))
+write("protocol_decode", "unregistered", struct.pack("<H", 101) + i32(1))
