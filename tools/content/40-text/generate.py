@@ -45,6 +45,11 @@ def check(cond, what):
 
 # ---- Traditional Chinese ---------------------------------------------------------------
 
+# Taiwan usage that the converter leaves in its mainland form.
+TW_WORDS = [("“", "「"), ("”", "」"), ("簡歷", "履歷"), ("自動售貨機", "自動販賣機"),
+            ("意見反饋", "意見回饋")]
+
+
 def to_traditional(texts):
     """Converts each Simplified text with one OpenCC run; texts hold no line break."""
     texts = list(texts)
@@ -56,7 +61,12 @@ def to_traditional(texts):
                          capture_output=True, text=True, check=True).stdout
     lines = out.split("\n")[:len(texts)]
     check(len(lines) == len(texts), "opencc returned %d lines for %d" % (len(lines), len(texts)))
-    return dict(zip(texts, lines))
+    out = {}
+    for s, t in zip(texts, lines):
+        for a, b in TW_WORDS:
+            t = t.replace(a, b)
+        out[s] = t
+    return out
 
 
 # ---- Placeholders ----------------------------------------------------------------------

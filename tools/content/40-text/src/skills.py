@@ -12,12 +12,12 @@ SKILLS = [
     (1, ("Second Wind", "Every later objective gives %d more seconds"),
         ("后劲十足", "之后每个目标多加%d秒")),                          # 2 L
     (2, ("Quick Find", "Every correct find adds at least %d more seconds"),
-        ("眼疾手快", "每次找对至少多加%d秒")),                          # L / 2
+        ("争分夺秒", "每次找对至少多加%d秒")),                          # L / 2
     (3, ("Steady Hand", "Wrong taps cost %d fewer seconds"),
         ("稳如泰山", "点错少扣%d秒")),                                  # L
-    (4, ("Clean Sweep", "Dirt and smoke last %d%% shorter"),
+    (4, ("Clean Sweep", "Dirt and smoke wear off %d%% sooner"),
         ("一扫而光", "污渍和烟雾的持续时间缩短%d%%")),                  # 10 L
-    (5, ("Quick Charge", "Smart Eye and Reverse Clock recharge %d%% faster"),
+    (5, ("Quick Charge", "Smart Eye and Reverse Clock are ready again %d%% sooner"),
         ("快速充能", "火眼金睛和时间机器的冷却时间缩短%d%%")),          # 10 L
     (6, ("Mud Slinger", "Dirt you throw in VS games lasts %d%% longer"),
         ("泥巴大师", "对战中扔给对手的污渍持续时间延长%d%%")),          # 10 L

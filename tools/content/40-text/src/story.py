@@ -44,7 +44,7 @@ STORY = {
             (2, "Hmph. The sleds are back. Take this map too: something odd is going on in the forest.",
                 "哼，雪橇都还回去了。这张地图也给你，森林里出了怪事。"),
             (1, "It's raining, and every clock in the forest has stopped.",
-                "森林里下着雨，所有的钟都停了。"),
+                "森林里下着雨，所有的时钟都停了。"),
         ], None),
         (4, ["player", "12"], [
             (2, "Psst! I dug up a chest of acorn coins. Help me grab them before the squirrels come!",
@@ -54,7 +54,7 @@ STORY = {
         ], None),
         (6, ["player", "boss"], [
             (2, "Hoo-hoo! I stopped the clocks so the forest could finally get some sleep.",
-                "咕咕！我把钟都停了，好让森林睡个好觉。"),
+                "咕咕！我把时钟都停了，好让森林睡个好觉。"),
             (1, "But now nobody knows when to wake up. The birds are missing breakfast!",
                 "可现在谁也不知道什么时候该起床，小鸟都错过早饭了！"),
             (2, "Then show me you can beat the clock, young one. Hoo!",
@@ -69,7 +69,7 @@ STORY = {
     3: [  # Caribbean Sea: Captain Goldtooth has emptied the island's piggy banks.
         (1, ["player", "3"], [
             (2, "The clocks tick again, thank you. Take my boat: the sea breeze will carry you south.",
-                "钟又走起来了，谢谢你。坐我的船吧，海风会把你带到南方。"),
+                "时钟又走起来了，谢谢你。坐我的船吧，海风会把你带到南方。"),
             (1, "Sun, sand and... a pirate flag on the horizon?",
                 "阳光、沙滩……还有远处的海盗旗？"),
         ], None),

@@ -46,7 +46,7 @@ TIPS = [
     ("Come back every day: logging in day after day brings rewards.",
      "每天都来玩，连续登录有奖励哦。"),
     ("Each world you finish unlocks a new world with a new story.",
-     "每通过一个世界，就会解锁一个有新故事的世界。"),
+     "每完成一个世界，就会解锁一个有新故事的世界。"),
     ("Big things and small things both count. Look at the corners too!",
      "大东西小东西都算数，角落里也要看看！"),
     ("Pictures may be turned or mirrored. Look at the shape, not the angle.",
