@@ -22,6 +22,7 @@ public:
     // The translation, or null when the table has none.
     const std::string* find(const std::string& text) const;
     size_t size() const { return m_table.size(); }
+    std::map<std::string, std::string> const& entries() const { return m_table; }
 
 private:
     std::map<std::string, std::string> m_table;

@@ -1,4 +1,5 @@
 #include "backends/common/PangoTextRasterizer.h"
+#include "engine/LocaleManager.h"
 
 #include <algorithm>
 
@@ -60,6 +61,10 @@ TEST_F(PangoTextRasterizerTest, ChineseTextHasInkAndNoUnknownGlyphs) {
     EXPECT_GT(inkCount(b), 100);
     EXPECT_GE(b.width, 3 * 17);  // square glyphs: about one em each
     EXPECT_FALSE(log.contains("Text", "1 characters without a glyph"));
+    // A character no font has is counted and logged.
+    draw("a\xf3\xb0\x80\x80");  // U+F0000, supplementary private use
+    EXPECT_EQ(raster.lastUnknownGlyphs(), 1);
+    EXPECT_TRUE(log.contains("Text", "1 characters without a glyph in \"a\xf3\xb0\x80\x80\""));
 }
 
 TEST_F(PangoTextRasterizerTest, ColourIsPremultipliedRgba) {
@@ -127,6 +132,30 @@ TEST_F(PangoTextRasterizerTest, NothingToDrawGivesNoBitmap) {
 TEST_F(PangoTextRasterizerTest, InvalidUtf8IsDrawnNotRejected) {
     TextBitmap b = draw(std::string("ab\xff\xfe" "cd"));
     EXPECT_GT(inkCount(b), 20);
+}
+
+}  // namespace
+
+namespace {
+
+// Every translation of the packaged tables draws in the game's font without a missing glyph.
+TEST_F(PangoTextRasterizerTest, PackagedTranslationsHaveEveryGlyph) {
+    Zem::PangoTextRasterizer game(Zem::PangoTextRasterizer::defaultCustomFontFile(files.get()));
+    Zem::LocaleManager::init();
+    for (const char* table : {"data/chs.locale", "data/cht.locale"}) {
+        Zem::LocaleManager::getSingleton().load(table);
+        const auto& entries = Zem::LocaleManager::getSingleton().entries();
+        if (entries.empty()) GTEST_SKIP() << table << " is not in the pack yet";
+        EXPECT_GT(entries.size(), 100u) << table;
+        for (const auto& entry : entries) {
+            if (entry.second.empty()) continue;
+            TextBitmap b;
+            game.createTextBitmapAddColor(entry.second, "custom", 17, 255, 255, 255, Zem::TEXT_ALIGN_TOP_LEFT, 240,
+                                          96, 0, b);
+            EXPECT_EQ(game.lastUnknownGlyphs(), 0) << table << ": " << entry.second;
+        }
+    }
+    Zem::LocaleManager::destroy();
 }
 
 }  // namespace
