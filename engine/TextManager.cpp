@@ -8,6 +8,7 @@
 #include "engine/QuadRenderer.h"
 #include "engine/services/Services.h"
 #include "engine/services/TextRasterizer.h"
+#include "platform/HostTextRasterizer.h"
 
 namespace Zem {
 
@@ -66,9 +67,11 @@ void TextManager::generateTextTexture(std::string const& text, TextInfo& info) {
     info.texId = 0;
     info.size = Vector2(0.0f, 0.0f);
 
+    // Without a rasteriser of the backend's own, the host application draws the text.
+    static HostTextRasterizer s_host;
     TextBitmap bitmap;
-    ITextRasterizer* raster = services().text;
-    if (!raster || !raster->createTextBitmapAddColor(text, info.fontName, static_cast<int>(info.fontSize), red,
+    ITextRasterizer* raster = services().text ? services().text : &s_host;
+    if (!raster->createTextBitmapAddColor(text, info.fontName, static_cast<int>(info.fontSize), red,
                                                      green, blue, alignment, static_cast<int>(info.box.x),
                                                      static_cast<int>(info.box.y), info.hostFlag ? 1 : 0, bitmap))
         return;

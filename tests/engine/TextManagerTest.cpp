@@ -67,6 +67,15 @@ TEST_F(TextManagerTest, StyleBecomesTheHostCallArguments) {
     }
 }
 
+TEST_F(TextManagerTest, WithoutABackendRasteriserTheHostDrawsTheText) {
+    hostAnswers(6, 3, 6, 3);
+    services().text = nullptr;
+    texts().addTextInfo("t", "Host", TextInfo(18, Vector2(240, 96), Color(), false, false));
+    EXPECT_EQ(host.count("createTextBitmapAddColor"), 1);
+    EXPECT_EQ(texts().getTextInfo("t")->size, Vector2(6, 3));
+    EXPECT_TRUE(texts().getTextInfo("t")->isTexValid());
+}
+
 TEST_F(TextManagerTest, BitmapScaleDividesTheReportedTextSize) {
     struct Case {
         int scale, tw, th;
