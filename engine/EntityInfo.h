@@ -39,6 +39,12 @@ public:
     void addEntityInfo(std::string const& name, EntityInfo const& info);
     EntityInfo const* getEntityInfo(std::string const& name) const;
     std::size_t count() const { return m_infos.size(); }
+    // Every registered definition name, in name order.
+    std::vector<std::string> getEntityNames() const {
+        std::vector<std::string> names;
+        for (auto const& e : m_infos) names.push_back(e.first);
+        return names;
+    }
 
 private:
     std::map<std::string, std::unique_ptr<EntityInfo>> m_infos;

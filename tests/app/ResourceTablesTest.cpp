@@ -13,7 +13,7 @@ using namespace Zem;
 
 namespace {
 
-// Two picture sets of the atlas; P2 ... P11 other than P3 are absent.
+// Three picture sets of the atlas; the others are absent.
 const char* const kAtlas =
     "<Imagesets>\n"
     "  <Imageset Name=\"P1\" Imagefile=\"tex/s_1.png\" Width=\"512\" Height=\"512\">\n"
@@ -22,6 +22,10 @@ const char* const kAtlas =
     "  </Imageset>\n"
     "  <Imageset Name=\"P3\" Imagefile=\"tex/2_1.png\" Width=\"1024\" Height=\"1024\">\n"
     "    <Image Name=\"pan\" XPos=\"512\" YPos=\"256\" Width=\"256\" Height=\"256\"/>\n"
+    "  </Imageset>\n"
+    "  <Imageset Name=\"P11\" Imagefile=\"tex/10_1.png\" Width=\"1024\" Height=\"1024\">\n"
+    "    <Image Name=\"drum\" XPos=\"0\" YPos=\"768\" Width=\"256\" Height=\"256\"/>\n"
+    "    <Image Name=\"ball\" XPos=\"256\" YPos=\"768\" Width=\"128\" Height=\"128\"/>\n"
     "  </Imageset>\n"
     "  <Imageset Name=\"Coin\" Imagefile=\"pack/other.png\" Width=\"64\" Height=\"64\">\n"
     "    <Image Name=\"spin\" XPos=\"0\" YPos=\"0\" Width=\"32\" Height=\"32\"/>\n"
@@ -117,6 +121,8 @@ TEST_F(ResourceTablesTest, PictureSetCopiesKeepTheAtlasFramesOnTheSheetTexture) 
         {"P1_4", "P1", "tex/s_4.png"},
         {"P3_4", "P3", "tex/2_4.png"},
         {"P3_2", "P3", "tex/2_2.png"},
+        {"P11_4", "P11", "tex/10_4.png"},
+        {"P11_1", "P11", "tex/10_1.png"},
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.copy);
@@ -140,7 +146,7 @@ TEST_F(ResourceTablesTest, PictureSetCopiesKeepTheAtlasFramesOnTheSheetTexture) 
     // The atlas sets stay as they were.
     EXPECT_EQ(anim("P3", "pan")->texture, "tex/2_1.png");
     // Sets missing from the atlas still get a definition, with no animations.
-    for (const char* empty : {"P2_1", "P11_4", "P5_2"}) {
+    for (const char* empty : {"P2_1", "P10_4", "P5_2"}) {
         ASSERT_NE(info(empty), nullptr) << empty;
         EXPECT_TRUE(info(empty)->getAnimations().empty()) << empty;
     }
