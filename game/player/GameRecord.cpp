@@ -5,6 +5,7 @@
 
 #include "app/Platform.h"
 #include "game/player/PlayerReports.h"
+#include "game/player/SaveFile.h"
 
 namespace Zem {
 
@@ -45,11 +46,14 @@ void GameRecord::loadLocal() {
     }
 }
 
+// Replaced whole like the save, so a crash mid-write keeps the previous file.
 void GameRecord::saveLocal() {
-    std::ofstream out(m_localPath, std::ios::trunc);
-    if (!out) return;
+    std::ostringstream out;
     out << m_localAchievements.size() << "\n";
     for (const auto& kv : m_localAchievements) out << kv.first << " " << kv.second << "\n";
+    const std::string text = out.str();
+    if (!SaveFile::writeReplacing(m_localPath, reinterpret_cast<const unsigned char*>(text.data()), text.size()))
+        logString("save record.rd failed");
 }
 
 }  // namespace Zem

@@ -1,6 +1,7 @@
 #include "game/player/PlayerRecord.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstdio>
 #include <ctime>
@@ -105,7 +106,12 @@ void PlayerRecord::init() {
 
 // Experience and level.
 
-int PlayerRecord::getNeedExp(int level) { return level * 200 * (level / 10 + 1); }
+// A level read from a damaged save can be huge: the product is taken in 64 bits and
+// capped, so it never overflows.
+int PlayerRecord::getNeedExp(int level) {
+    long long need = static_cast<long long>(level) * 200 * (level / 10 + 1);
+    return need > INT_MAX ? INT_MAX : static_cast<int>(need);
+}
 
 float PlayerRecord::getLevelExpPercentage() const {
     int need = getNeedExp(m_level);

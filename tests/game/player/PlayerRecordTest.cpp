@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 
 #include "app/Tunables.h"
@@ -73,7 +74,8 @@ TEST_F(PlayerRecordTest, NeedExpAndAddExp) {
     struct Need {
         int level, need;
     };
-    for (Need n : {Need{1, 200}, Need{9, 1800}, Need{10, 4000}, Need{19, 7600}, Need{20, 12000}})
+    for (Need n : {Need{1, 200}, Need{9, 1800}, Need{10, 4000}, Need{19, 7600}, Need{20, 12000},
+                   Need{100000, INT_MAX}})
         EXPECT_EQ(PlayerRecord::getNeedExp(n.level), n.need) << n.level;
 
     struct Case {
@@ -86,6 +88,9 @@ TEST_F(PlayerRecordTest, NeedExpAndAddExp) {
         {1, 150, 50, 2, 0, 1, 1},
         {9, 1700, 100, 10, 0, 1, 0},
         {2, 0, 0, 2, 0, 0, 0},
+        // A level of a damaged save needs nothing: no endless levelling.
+        {0, 0, 500, 0, 500, 0, 0},
+        {-3, 0, 500, -3, 500, 0, 0},
     };
     for (const Case& c : cases) {
         host.calls.clear();

@@ -362,6 +362,13 @@ TEST_F(SaveFileTest, LocalAchievementFile) {
     std::ifstream in(docFile("record.rd"));
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, "3\n-2 30\n5 1\n7 0\n");
+    // A write that cannot complete keeps the previous file.
+    std::filesystem::create_directory(docFile("record.rd.tmp"));
+    g.m_localAchievements.clear();
+    g.saveLocal();
+    GameRecord::destroy();
+    EXPECT_EQ(GameRecord::create()->m_localAchievements.size(), 3u);
+    EXPECT_TRUE(log.contains("save record.rd failed"));
 }
 
 TEST_F(SaveFileTest, AudioSwitches) {
