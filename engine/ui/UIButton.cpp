@@ -39,7 +39,6 @@ void UIButton::dropCaption() {
     if (m_ownsCaption)
         if (TextManager* texts = TextManager::getSingletonPtr()) texts->removeTextInfo(m_captionName);
     m_ownsCaption = false;
-    m_captionEntry = nullptr;
     m_captionName.clear();
 }
 
@@ -63,7 +62,6 @@ void UIButton::setText(std::string const& caption) {
     if (!texts) return;
     m_captionName = genRandName();
     texts->addTextInfo(m_captionName, m_caption, m_captionStyle);
-    m_captionEntry = texts->getTextInfo(m_captionName);
     m_ownsCaption = true;
 }
 
@@ -75,15 +73,17 @@ void UIButton::setStyleTextInfo(TextInfo const& style) {
     if (!texts) return;
     m_captionName = genRandName();
     texts->addTextInfo(m_captionName, m_caption, m_captionStyle);
-    m_captionEntry = texts->getTextInfo(m_captionName);
     m_ownsCaption = true;
 }
 
 void UIButton::setTextInfo(std::string const& name) {
     dropCaption();
     m_captionName = name;
-    TextManager* texts = TextManager::getSingletonPtr();
-    m_captionEntry = (texts && !name.empty()) ? texts->getTextInfo(name) : nullptr;
+}
+
+TextInfo const* UIButton::getCaptionEntry() const {
+    TextManager const* texts = TextManager::getSingletonPtr();
+    return (texts && !m_captionName.empty()) ? texts->getTextInfo(m_captionName) : nullptr;
 }
 
 bool UIButton::contains(Vector2 const& p) const {
@@ -111,7 +111,8 @@ bool UIButton::onTouchUp(float, float) {
 }
 
 Vector2 UIButton::getCaptionPosition() const {
-    const Vector2 text = m_captionEntry ? m_captionEntry->size : Vector2();
+    TextInfo const* entry = getCaptionEntry();
+    const Vector2 text = entry ? entry->size : Vector2();
     return Vector2(m_placement.left + m_captionOffset.x + (m_placement.width() - text.x) / 2.0f,
                    m_placement.bottom + m_captionOffset.y + (m_placement.height() - text.y) / 2.0f);
 }
@@ -125,11 +126,9 @@ void UIButton::render() {
                           m_rotation);
         quads->disableBlend();
     }
-    if (m_captionEntry) {
-        TextManager* texts = TextManager::getSingletonPtr();
-        if (!texts) return;
+    if (TextInfo const* entry = getCaptionEntry()) {
         glDisable(GL_ALPHA_TEST);
-        texts->drawText(*m_captionEntry, getCaptionPosition(), m_captionEntry->size, 1.0f, 1.0f, 0.0f);
+        TextManager::getSingleton().drawText(*entry, getCaptionPosition(), entry->size, 1.0f, 1.0f, 0.0f);
         glEnable(GL_ALPHA_TEST);
     }
 }

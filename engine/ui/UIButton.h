@@ -50,7 +50,8 @@ public:
     // Shows an entry registered elsewhere (none for an empty name); the button does not own it.
     void setTextInfo(std::string const& name);
     std::string const& getCaptionEntryName() const { return m_captionName; }
-    TextInfo const* getCaptionEntry() const { return m_captionEntry; }
+    // The entry shown, looked up by name: one removed by its owner is simply not drawn.
+    TextInfo const* getCaptionEntry() const;
     void setTextOffset(Vector2 const& offset) { m_captionOffset = offset; }
     // Where the caption is drawn: centred in the button, moved by the caption offset.
     Vector2 getCaptionPosition() const;
@@ -82,7 +83,6 @@ private:
     float m_alpha = 1.0f;
     UIFunctor* m_action = nullptr;
     std::string m_captionName;
-    TextInfo const* m_captionEntry = nullptr;
     bool m_ownsCaption = false;
     TextInfo m_captionStyle{24.0f, Vector2(128.0f, 32.0f), Color(1.0f, 1.0f, 1.0f, 1.0f), false, false};
     std::string m_caption;

@@ -17,22 +17,24 @@ UILabel::UILabel(std::string const& textEntry, Rectangle const& placement, float
       m_style(24.0f, Vector2(128.0f, 32.0f), Color(1.0f, 1.0f, 1.0f, 1.0f), false, false),
       m_align(align) {
     m_depth = depth;
-    if (TextManager* texts = TextManager::getSingletonPtr()) m_entry = texts->getTextInfo(m_entryName);
 }
 
 UILabel::~UILabel() { removeEntry(); }
 
 void UILabel::registerEntry() {
     TextManager* texts = TextManager::getSingletonPtr();
-    if (!texts) return;
+    if (!texts || m_entryName.empty()) return;
     texts->addTextInfo(m_entryName, m_text, m_style);
-    m_entry = texts->getTextInfo(m_entryName);
 }
 
 void UILabel::removeEntry() {
-    if (!m_entry) return;
+    if (m_entryName.empty()) return;
     if (TextManager* texts = TextManager::getSingletonPtr()) texts->removeTextInfo(m_entryName);
-    m_entry = nullptr;
+}
+
+TextInfo const* UILabel::getTextEntry() const {
+    TextManager const* texts = TextManager::getSingletonPtr();
+    return (texts && !m_entryName.empty()) ? texts->getTextInfo(m_entryName) : nullptr;
 }
 
 void UILabel::setText(std::string const& text) {
@@ -48,18 +50,15 @@ void UILabel::setStyleTextInfo(TextInfo const& style) {
     if (!m_text.empty()) registerEntry();
 }
 
-void UILabel::setTextInfo(std::string const& name) {
-    m_entryName = name;
-    TextManager* texts = TextManager::getSingletonPtr();
-    m_entry = (texts && !name.empty()) ? texts->getTextInfo(name) : nullptr;
-}
+void UILabel::setTextInfo(std::string const& name) { m_entryName = name; }
 
 void UILabel::setPosition(Vector2 const& p) { placeAt(m_placement, p); }
 void UILabel::move(Vector2 const& d) { placeAt(m_placement, m_placement.position() + d); }
 void UILabel::setCenter(Vector2 const& c) { centreAt(m_placement, c); }
 
 Vector2 UILabel::getPosFromAlignType() const {
-    const Vector2 text = m_entry ? m_entry->size : Vector2();
+    TextInfo const* entry = getTextEntry();
+    const Vector2 text = entry ? entry->size : Vector2();
     switch (m_align) {
         case ALIGN_CENTER:
             return Vector2(m_placement.left + (m_placement.width() - text.x) / 2.0f,
@@ -73,9 +72,8 @@ Vector2 UILabel::getPosFromAlignType() const {
 }
 
 void UILabel::render() {
-    if (!m_entry) return;
-    if (TextManager* texts = TextManager::getSingletonPtr())
-        texts->drawText(*m_entry, getPosFromAlignType(), m_entry->size, m_depth, 1.0f, 0.0f);
+    if (TextInfo const* entry = getTextEntry())
+        TextManager::getSingleton().drawText(*entry, getPosFromAlignType(), entry->size, m_depth, 1.0f, 0.0f);
 }
 
 }  // namespace Zem

@@ -35,7 +35,8 @@ public:
     TextInfo const& getStyleTextInfo() const { return m_style; }
     void setTextInfo(std::string const& name);
     std::string const& getTextEntryName() const { return m_entryName; }
-    TextInfo const* getTextEntry() const { return m_entry; }
+    // The entry shown, looked up by name: one removed elsewhere is simply not drawn.
+    TextInfo const* getTextEntry() const;
 
     Rectangle const& getPlacement() const { return m_placement; }
     void setPosition(Vector2 const& p);
@@ -51,7 +52,6 @@ private:
     void removeEntry();
 
     std::string m_entryName;
-    TextInfo const* m_entry = nullptr;
     Rectangle m_placement;
     std::string m_text;
     TextInfo m_style;

@@ -251,6 +251,14 @@ TEST_F(UIWindowTest, CaptionEntriesFollowTheCaption) {
     EXPECT_EQ(ok->getCaptionEntry(), texts.getTextInfo("shared"));
     window->removeButton("ok");
     EXPECT_NE(texts.getTextInfo("shared"), nullptr);
+
+    // Removed by its owner while a button shows it: the button draws without a caption.
+    UIButton* other = button("other", rect(100, 200, 170, 234));
+    other->setTextInfo("shared");
+    texts.removeTextInfo("shared");
+    EXPECT_EQ(other->getCaptionEntry(), nullptr);
+    window->render();
+    EXPECT_TRUE(near(at(135, 215), {0, 0, 255}));
 }
 
 TEST_F(UIWindowTest, LabelAlignmentsPlaceTheText) {
@@ -296,6 +304,16 @@ TEST_F(UIWindowTest, LabelTextKeepsItsEntryName) {
     EXPECT_EQ(window->getLabel("g")->getTextEntry(), texts.getTextInfo("given"));
     window->removeLabel("g");
     EXPECT_EQ(texts.getTextInfo("given"), nullptr);
+
+    // Removed elsewhere while a label shows it: nothing drawn, nothing dangling.
+    texts.addTextInfo("gone", "Gone", TextInfo(18, Vector2(100, 20), Color(1, 1, 1, 1), false, false));
+    window->addLabel("h", "gone", rect(200, 200, 300, 220), 1, UILabel::ALIGN_CENTER);
+    texts.removeTextInfo("gone");
+    EXPECT_EQ(window->getLabel("h")->getTextEntry(), nullptr);
+    clear(0, 0, 0);
+    window->render();
+    EXPECT_EQ(inkBox()[1], 0);  // only the label "l" at the bottom-left
+    EXPECT_LT(inkBox()[3], 200);
     window.reset();
     EXPECT_EQ(texts.textCount(), 0u);
 }
