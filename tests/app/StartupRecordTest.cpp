@@ -1,0 +1,104 @@
+// Start-up with a save on disk: missions exist before the record reads it, the locale table
+// follows the saved language, the saved audio switches apply, and pause and the back key
+// save the record.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/Entries.h"
+#include "app/StateManager.h"
+#include "engine/AudioEngine.h"
+#include "engine/LocaleManager.h"
+#include "game/data/MissionManager.h"
+#include "game/player/GameRecord.h"
+#include "net/ByteHelper.h"
+#include "net/OctetsStream.h"
+#include "tests/support/TestSupport.h"
+
+using namespace Zem;
+
+namespace {
+
+class NoStates : public IStateFactory {
+public:
+    IState* createStateById(int, void*) override { return nullptr; }
+};
+
+class StartupRecordTest : public ZemTest::GLFixture {
+protected:
+    void SetUp() override {
+        GLFixture::SetUp();
+        StateManager::create(new NoStates);
+        std::filesystem::create_directories(files->writableDirectory());
+    }
+    std::string doc(const char* name) { return files->writableDirectory() + "/" + name; }
+
+    // A save of player "Ann" in `language` holding a type 10 mission with parameter 4.
+    void writeSave(int language) {
+        OctetsStream os;
+        os << uint8_t(1) << std::string("Ann") << int32_t(3) << int32_t(4) << int32_t(0) << int32_t(900)
+           << int32_t(1) << int32_t(2) << int32_t(5) << int32_t(5) << int32_t(5) << int32_t(3) << std::string("d")
+           << int32_t(0) << int32_t(0)                                // skills, unlocked players
+           << int32_t(1) << int32_t(10) << int32_t(4) << int32_t(2)   // missions, finished count
+           << int32_t(1) << int32_t(1);                               // worlds
+        for (int i = 0; i < 7; ++i) os << int32_t(0);
+        os << int32_t(language) << int32_t(0);  // language, login list
+        const Octets& p = os.data();
+        int len = static_cast<int>(p.size());
+        std::vector<unsigned char> out(1 + 2 * static_cast<size_t>(ByteHelper::countRuns(p.begin(), len)));
+        int outLen = 0;
+        ByteHelper::confuseData(p.begin(), len, out.data(), outLen);
+        std::ofstream(doc("player.rd"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(out.data()), outLen);
+    }
+};
+
+}  // namespace
+
+TEST_F(StartupRecordTest, SaveMissionsLanguageAndAudioSwitches) {
+    writeSave(1);
+    host.add(HOST_GAME_HELPER, "getConfigInt", "(Ljava/lang/String;)I",
+             [](const HostArgs& a) { return HostValue::ofInt(a[0].s == "Config_String_BGM_Enable" ? 1 : 0); });
+    nativeInit(480, 320);
+
+    PlayerRecord* record = PlayerRecord::getInstance();
+    ASSERT_NE(record, nullptr);
+    EXPECT_FALSE(record->m_isNew);
+    EXPECT_EQ(record->m_name, "Ann");
+    EXPECT_EQ(record->m_language, 1);
+    EXPECT_FLOAT_EQ(record->m_hourglassTimeBonus, 18.0f);  // character 3, rebuilt after reading
+    const Mission* mission = MissionManager::getSingleton().getMissionByType(10);
+    ASSERT_NE(mission, nullptr);
+    EXPECT_EQ(mission->m_param, 4);
+    EXPECT_EQ(MissionManager::getSingleton().finishedCount(), 2);
+    EXPECT_EQ(GameRecord::getSingleton().m_localPath, doc("record.rd"));
+    ASSERT_NE(LocaleManager::getSingletonPtr(), nullptr);
+    EXPECT_GT(LocaleManager::getSingleton().size(), 0u);  // the simplified Chinese table
+    EXPECT_FALSE(AudioEngine::getSingleton().isBGMEnabled());
+    EXPECT_TRUE(AudioEngine::getSingleton().isSFXEnabled());
+
+    record->m_coin = 1234;
+    nativeOnPause();
+    GameRecord::destroy();
+    MissionManager::destroy();
+    MissionManager::init();
+    GameRecord::create();
+    EXPECT_EQ(PlayerRecord::getInstance()->m_coin, 1234);
+
+    PlayerRecord::getInstance()->m_coin = 77;
+    nativeKeyDown(4);
+    std::ifstream in(doc("player.bk"), std::ios::binary);
+    std::vector<unsigned char> bk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    PlayerRecord fresh((PlayerRecord::NoLoad()));
+    PlayerRecord::SavedMissions missions;
+    ASSERT_TRUE(fresh.decodeSaveFile(bk.data(), bk.size(), missions));
+    EXPECT_EQ(fresh.m_coin, 77);
+}
+
+TEST_F(StartupRecordTest, EnglishSaveLoadsNoTranslations) {
+    writeSave(0);
+    nativeInit(480, 320);
+    EXPECT_EQ(PlayerRecord::getInstance()->m_language, 0);
+    EXPECT_EQ(LocaleManager::getSingleton().size(), 0u);
+    EXPECT_TRUE(AudioEngine::getSingleton().isBGMEnabled());
+}
