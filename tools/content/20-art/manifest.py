@@ -12,7 +12,7 @@ SHEET_OF_BG = {-1: 1, 1: 1, 2: 2, 3: 1, 4: 4, 5: 4, 6: 2, 7: 1, 8: 4, 9: 4, 10: 
                11: 1, 12: 2, 13: 2, 14: 2}
 
 # Producers whose files are not on main yet: the tests list these as pending.
-PENDING = {"pics", "art", "sounds", "music", "font"}
+PENDING = {"pics"}
 
 SOUND_NAMES = {
     0: "UIBtnPress", 1: "ShowAlert", 50: "CardMove", 51: "BigLevel_futureBtn",
@@ -221,6 +221,15 @@ def entries():
     return out
 
 
+def _drawn_kinds():
+    """Kinds of art entry that the drawing step knows how to paint."""
+    import os
+    import sys
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    from art.draw import DRAWERS
+    return set(DRAWERS)
+
+
 def manifest_text():
     lines = [
         "# Packaged files the game opens, one per line, tab-separated:",
@@ -232,10 +241,11 @@ def manifest_text():
         "# size: WxH in pixels for pictures, - otherwise. frames: frames of a strip laid side by",
         "# side (the width divides into them), 1 for a single picture, - for other files.",
     ]
+    drawn = _drawn_kinds()
     for e in entries():
         size = "%dx%d" % (e.w, e.h) if e.w else "-"
         frames = str(e.frames) if e.frames else "-"
-        state = "pending" if e.producer in PENDING else "ready"
+        state = "pending" if e.producer in PENDING or (e.producer == "art" and e.kind not in drawn) else "ready"
         lines.append("\t".join((e.path, e.producer, state, size, frames, e.where)))
     return "\n".join(lines) + "\n"
 
