@@ -1,0 +1,15 @@
+// Native methods of org.tarvel.zem.ZemBitmap: the report of a padded texture the host made
+// in createNPOTBitmapImage.
+#include <jni.h>
+
+#include "app/Entries.h"
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_org_tarvel_zem_ZemBitmap_nativeGenerateTexture(JNIEnv*, jclass, jint texWidth,
+                                                                          jint texHeight, jint width, jint height,
+                                                                          jint texId) {
+    nativeGenerateTexture(texWidth, texHeight, width, height, texId);
+}
+
+}  // extern "C"
