@@ -33,8 +33,10 @@ int JniSystem::currentLanguage() {
         jmethodID getDefault = env->GetStaticMethodID(locale, "getDefault", "()Ljava/util/Locale;");
         jmethodID toString = env->GetMethodID(locale, "toString", "()Ljava/lang/String;");
         jobject current = getDefault ? env->CallStaticObjectMethod(locale, getDefault) : nullptr;
-        if (current && toString && !env->ExceptionCheck())
-            name = Jni::readHostString(env, static_cast<jstring>(env->CallObjectMethod(current, toString)));
+        if (current && toString && !env->ExceptionCheck()) {
+            jobject text = env->CallObjectMethod(current, toString);
+            if (!env->ExceptionCheck()) name = Jni::readHostString(env, static_cast<jstring>(text));
+        }
     }
     Jni::clearException(env, "Locale.getDefault");
     env->PopLocalFrame(nullptr);
@@ -64,7 +66,10 @@ static std::string systemProperty(JNIEnv* env, const char* key) {
     jmethodID get = system ? env->GetStaticMethodID(system, "getProperty", "(Ljava/lang/String;)Ljava/lang/String;")
                            : nullptr;
     jstring k = env->NewStringUTF(key);
-    if (get && k) value = Jni::readHostString(env, static_cast<jstring>(env->CallStaticObjectMethod(system, get, k)));
+    if (get && k) {
+        jobject v = env->CallStaticObjectMethod(system, get, k);
+        if (!env->ExceptionCheck()) value = Jni::readHostString(env, static_cast<jstring>(v));
+    }
     Jni::clearException(env, "System.getProperty");
     env->PopLocalFrame(nullptr);
     return value;
