@@ -1,0 +1,109 @@
+#include "hosts/desktop/DesktopLoop.h"
+
+#include <SDL.h>
+
+#include "app/Entries.h"
+#include "engine/Director.h"
+
+namespace ZemHost {
+
+void DesktopFrameHost::surfaceSize(int& w, int& h) const {
+    if (m_window) {
+        m_window->drawableSize(w, h);
+    } else {
+        w = m_width;
+        h = m_height;
+    }
+}
+
+void DesktopFrameHost::setAnimationInterval(double seconds) {
+    m_interval = seconds;
+    if (m_window) m_window->setAnimationInterval(seconds);
+}
+
+void DesktopFrameHost::present() {
+    if (m_window) m_window->present();
+    else if (m_offscreen) m_offscreen->swap();
+}
+
+bool DesktopFrameHost::loseContext() {
+    bool ok;
+    if (m_window) {
+        ok = m_window->recreateContext();
+    } else {
+        m_offscreen->destroyContext();
+        ok = m_offscreen->create(m_width, m_height);
+    }
+    if (!ok) return false;
+    int w, h;
+    surfaceSize(w, h);
+    nativeInit(w, h);
+    return true;
+}
+
+bool DesktopFrameHost::screenshot(const std::string& path) {
+    return m_window ? m_window->savePng(path) : m_offscreen->savePng(path);
+}
+
+void DesktopFrameHost::answerAlert(bool ok) {
+    if (m_runtime) m_runtime->answerAlert(ok);
+}
+
+bool DesktopFrameHost::shouldStop() {
+    return m_quit || (m_runtime && m_runtime->exitRequested()) || (m_desktop && m_desktop->exitRequested());
+}
+
+void EntrySink::touchBegin(int id, float x, float y) { nativeTouchesBegin(id, x, y); }
+void EntrySink::touchMove(int id, float x, float y) { nativeTouchesMove(&id, &x, &y, 1); }
+void EntrySink::touchEnd(int id, float x, float y) { nativeTouchesEnd(id, x, y); }
+void EntrySink::backKey() { nativeKeyDown(4); }
+void EntrySink::pause() { nativeOnPause(); }
+void EntrySink::resume() { nativeOnResume(); }
+
+void EntrySink::resized(int width, int height) {
+    if (Zem::Director* director = Zem::Director::getSingletonPtr()) {
+        director->setFrameSize(width, height);
+        director->setDefaultGLState();
+    }
+}
+
+static Zem::WindowGeometry geometryOf(const Zem::SdlWindow& window) {
+    Zem::WindowGeometry g;
+    window.windowSize(g.windowW, g.windowH);
+    window.drawableSize(g.drawableW, g.drawableH);
+    return g;
+}
+
+bool runDesktopWindow(Zem::SdlWindow& window, DesktopFrameHost& host, FrameRunner& runner,
+                      Zem::DesktopHost& desktop, int frames, const std::string& lastShot) {
+    EntrySink sink(window, host);
+    Zem::SdlInput input(sink);
+    bool ok = true;
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 next = SDL_GetPerformanceCounter();
+    while (frames < 0 || runner.frame() < frames) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) input.handle(event, geometryOf(window));
+        if (host.quitRequested()) break;
+        if (input.paused()) {
+            SDL_WaitEventTimeout(nullptr, 100);
+            next = SDL_GetPerformanceCounter();
+            continue;
+        }
+        bool last = frames >= 0 && runner.frame() + 1 == frames;
+        ok = runner.step(last ? lastShot : std::string()) && ok;
+        desktop.afterFrame();
+        if (host.shouldStop()) break;
+        // Frames at the animation interval; a late frame is not made up for.
+        next += static_cast<Uint64>(host.interval() * ticksPerSecond);
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (next > now)
+            SDL_Delay(static_cast<Uint32>((next - now) * 1000.0 / ticksPerSecond));
+        else
+            next = now;
+    }
+    if (!input.paused() && !runner.paused()) nativeOnPause();
+    return ok;
+}
+
+}  // namespace ZemHost

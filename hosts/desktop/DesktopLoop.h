@@ -1,0 +1,75 @@
+#pragma once
+// The desktop host's frame loop around the shared frame runner: the surface (window or
+// offscreen), window events to the native entries, dialogs between frames, frame pacing.
+#include <string>
+
+#include "backends/desktop/DesktopHost.h"
+#include "backends/desktop/SdlInput.h"
+#include "backends/desktop/SdlWindow.h"
+#include "backends/headless/HeadlessGL.h"
+#include "engine/services/Services.h"
+#include "hosts/common/HostRuntime.h"
+#include "hosts/common/InputScript.h"
+
+namespace ZemHost {
+
+// The GL view's host side and the frame runner's host, over a window or an offscreen surface.
+class DesktopFrameHost : public Zem::IGLViewHost, public IFrameHost {
+public:
+    DesktopFrameHost(Zem::SdlWindow* window, Zem::HeadlessGL* offscreen, int width, int height)
+        : m_window(window), m_offscreen(offscreen), m_width(width), m_height(height) {}
+    void attach(HostRuntime* runtime, Zem::DesktopHost* desktop) {
+        m_runtime = runtime;
+        m_desktop = desktop;
+    }
+    // The surface in pixels.
+    void surfaceSize(int& w, int& h) const;
+    void requestQuit() { m_quit = true; }
+    bool quitRequested() const { return m_quit; }
+    double interval() const { return m_interval; }
+
+    void setAnimationInterval(double seconds) override;
+    void present() override;
+    bool loseContext() override;
+    bool screenshot(const std::string& path) override;
+    void answerAlert(bool ok) override;
+    bool shouldStop() override;
+
+private:
+    Zem::SdlWindow* m_window;
+    Zem::HeadlessGL* m_offscreen;
+    int m_width, m_height;
+    double m_interval = 1.0 / 30.0;
+    bool m_quit = false;
+    HostRuntime* m_runtime = nullptr;
+    Zem::DesktopHost* m_desktop = nullptr;
+};
+
+// Window events to the native entries; a resize scales and centres the design area again.
+class EntrySink : public Zem::IDesktopInputSink {
+public:
+    EntrySink(Zem::SdlWindow& window, DesktopFrameHost& host) : m_window(window), m_host(host) {}
+    void touchBegin(int id, float x, float y) override;
+    void touchMove(int id, float x, float y) override;
+    void touchEnd(int id, float x, float y) override;
+    void backKey() override;
+    void pause() override;
+    void resume() override;
+    void quit() override { m_host.requestQuit(); }
+    void toggleFullscreen() override { m_window.toggleFullscreen(); }
+    void resized(int width, int height) override;
+
+private:
+    Zem::SdlWindow& m_window;
+    DesktopFrameHost& m_host;
+};
+
+// The window's loop: events, a frame (with `lastShot` on frame `frames`), the dialogs asked
+// for, then a wait for the next frame time; while paused nothing is drawn. Ends when the
+// window closes, the game asks to exit or `frames` (unless negative) are drawn, and then runs
+// the pause path (snapshot and save) unless the game is in the background already.
+// False when a scripted action or the screenshot failed.
+bool runDesktopWindow(Zem::SdlWindow& window, DesktopFrameHost& host, FrameRunner& runner,
+                      Zem::DesktopHost& desktop, int frames, const std::string& lastShot);
+
+}  // namespace ZemHost

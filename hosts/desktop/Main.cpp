@@ -1,0 +1,113 @@
+// zem-desktop: the game in a desktop window (SDL2, OpenGL ES 1.1), or offscreen with
+// --offscreen (EGL on Mesa, no display). Same options as zem-cli; the window is resizable,
+// F11 or Alt+Enter toggles fullscreen, Escape and Backspace are the back key, losing focus
+// or minimising pauses, closing the window saves (the pause path) and exits.
+// Exit status: 0 success, 1 a run-time failure (no window or GL, a scripted action, a
+// screenshot), 2 bad command line.
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/Entries.h"
+#include "backends/common/SdlMixerAudioPlayer.h"
+#include "backends/desktop/DesktopHost.h"
+#include "backends/desktop/SdlDialogs.h"
+#include "backends/desktop/SdlInput.h"
+#include "backends/desktop/SdlWindow.h"
+#include "backends/headless/HeadlessGL.h"
+#include "engine/services/Services.h"
+#include "hosts/common/HostOptions.h"
+#include "hosts/common/HostRuntime.h"
+#include "hosts/common/InputScript.h"
+#include "hosts/desktop/DesktopLoop.h"
+
+namespace {
+const char* const kProgram = "zem-desktop";
+const int kDefaultOffscreenFrames = 60;
+}  // namespace
+
+int main(int argc, char** argv) {
+    ZemHost::HostOptions options;
+    std::string error;
+    if (!ZemHost::parseHostOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "%s: %s\n%s", kProgram, error.c_str(), ZemHost::hostUsage(kProgram).c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(ZemHost::hostUsage(kProgram).c_str(), stdout);
+        std::fputs("zem-desktop opens a resizable window of 960x640 (1136x640 with --wide) unless --size\n"
+                   "says otherwise, and runs until the window is closed or --frames are drawn. F11 or\n"
+                   "Alt+Enter: fullscreen. Escape or Backspace: the back key. With --offscreen it renders\n"
+                   "without a display, 60 frames unless --frames or the --input script says otherwise.\n"
+                   "With --input the game's dialogs are answered by the script instead of message boxes.\n",
+                   stdout);
+        return 0;
+    }
+    if (options.width == 0) {
+        options.width = options.wide ? 1136 : 960;
+        options.height = 640;
+    }
+    if (options.frames == 0 && !options.screenshot.empty()) {
+        std::fprintf(stderr, "%s: --screenshot needs at least one frame\n", kProgram);
+        return 2;
+    }
+    std::vector<ZemHost::InputEvent> events;
+    if (!options.input.empty() && !ZemHost::loadInputScript(options.input, events, error)) {
+        std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
+        return 2;
+    }
+
+    std::unique_ptr<Zem::SdlWindow> window;
+    std::unique_ptr<Zem::HeadlessGL> offscreen;
+    if (options.offscreen) {
+        offscreen = std::make_unique<Zem::HeadlessGL>();
+        if (!offscreen->create(options.width, options.height)) {
+            std::fprintf(stderr, "%s: no offscreen GL context: %s\n", kProgram, offscreen->error().c_str());
+            return 1;
+        }
+    } else {
+        window = std::make_unique<Zem::SdlWindow>();
+        if (!window->create("Spyglade", options.width, options.height)) {
+            std::fprintf(stderr, "%s: %s\n%s: without a display use --offscreen, or run it under xvfb-run\n",
+                         kProgram, window->error().c_str(), kProgram);
+            return 1;
+        }
+    }
+    ZemHost::DesktopFrameHost host(window.get(), offscreen.get(), options.width, options.height);
+
+    Zem::SdlMixerAudioPlayer audio;
+    ZemHost::HostRuntime runtime(options, &host, &audio);
+    if (!runtime.install(error)) {
+        std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
+        return 1;
+    }
+    // Message boxes only for a player at the window; a script answers them otherwise.
+    const bool interactive = window && options.input.empty();
+    Zem::SdlDialogs dialogs(window ? window->window() : nullptr);
+    Zem::DesktopHost desktop(options.dataDirectory(), options.verbose, interactive ? &dialogs : nullptr);
+    desktop.registerHandlers(runtime.registry());
+    Zem::services().system = &desktop;
+    host.attach(&runtime, &desktop);
+
+    int width, height;
+    host.surfaceSize(width, height);
+    nativeInit(width, height);
+
+    ZemHost::FrameRunner runner(host, events);
+    bool ok;
+    if (window) {
+        ok = ZemHost::runDesktopWindow(*window, host, runner, desktop, options.frames, options.screenshot);
+    } else {
+        int frames = options.frames >= 0 ? options.frames
+                                         : std::max(kDefaultOffscreenFrames, runner.lastScriptedFrame());
+        ok = runner.run(frames, options.screenshot);
+        // The end of the run is the end of the program: the pause path saves, as closing does.
+        if (!runner.paused()) nativeOnPause();
+    }
+    if (!ok) std::fprintf(stderr, "%s: %s\n", kProgram, runner.lastError().c_str());
+    std::printf("%s: %d frames at %dx%d%s%s%s\n", kProgram, runner.frame(), width, height,
+                window ? "" : " offscreen", options.screenshot.empty() || !ok ? "" : ", last frame in ",
+                options.screenshot.empty() || !ok ? "" : options.screenshot.c_str());
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Runs the desktop host program the way a player or a script does and checks what it wrote.
+#   run_desktop.sh MODE PROGRAM ASSETS WORKDIR
+# offscreen                 --offscreen with an input script: exit 0, screenshots of 960x640
+# window-matches-offscreen  the same run in a window under Xvfb writes the same pixels
+# wide-window               --wide opens a 1136x640 window
+# Exit 77 (skipped) when a window is needed and Xvfb is not installed.
+set -euo pipefail
+mode=$1 program=$2 assets=$3 work=$4
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Width x height from a PNG's header.
+png_size() {
+    local b
+    read -r -a b <<<"$(od -An -tu1 -j16 -N8 "$1")"
+    echo "$(( (b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3] ))x$(( (b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7] ))"
+}
+
+need_xvfb() {
+    if ! command -v xvfb-run >/dev/null; then
+        echo "SKIP: xvfb-run is not installed (scripts/install-deps.sh installs it); the window run needs a display"
+        exit 77
+    fi
+}
+
+cat > input.txt <<'SCRIPT'
+# taps and a drag in the design area, a trip to the background, a shot half way
+3 down 0 100 40
+4 move 0 300 200
+5 up 0 300 200
+8 tap 480 320
+10 pause
+12 resume
+14 shot mid.png
+SCRIPT
+
+run() {  # run NAME [extra options...]
+    local name=$1
+    shift
+    "$program" --assets "$assets" --data-dir "data-$name" --seed 7 --frames 20 --input input.txt \
+        --screenshot "$name.png" "$@" >"$name.out" 2>"$name.err" || { cat "$name.err"; fail "$name run exited $?"; }
+    mv mid.png "$name-mid.png" || fail "$name: no mid.png"
+}
+
+same_pixels() {
+    local diff
+    diff=$(compare -metric AE -alpha off "$1" "$2" null: 2>&1 || true)
+    [ "$diff" = 0 ] || fail "$1 and $2 differ in $diff pixels"
+}
+
+case $mode in
+offscreen)
+    run off --offscreen --verbose
+    grep -q "20 frames at 960x640 offscreen" off.out || fail "unexpected summary: $(cat off.out)"
+    [ "$(png_size off.png)" = 960x640 ] || fail "off.png is $(png_size off.png)"
+    [ "$(png_size off-mid.png)" = 960x640 ] || fail "off-mid.png is $(png_size off-mid.png)"
+    [ "$(grep -c "Start Pause" off.err)" = 2 ] || fail "the scripted pause and the end of the run each take the pause path once"
+    grep -q "GameLogicJNI.isCMCC()" off.err || fail "host calls are not in the verbose log"
+    grep -q "^desktop-" data-off/device-id || fail "no device id kept"
+    ;;
+window-matches-offscreen)
+    need_xvfb
+    run off --offscreen
+    xvfb-run -a -s "-screen 0 1280x800x24" bash -c "$(declare -f run fail); program='$program' assets='$assets'; run win" \
+        || fail "window run failed: $(cat win.err 2>/dev/null)"
+    grep -q "20 frames at 960x640," win.out || fail "unexpected summary: $(cat win.out)"
+    same_pixels off.png win.png
+    same_pixels off-mid.png win-mid.png
+    ;;
+wide-window)
+    need_xvfb
+    xvfb-run -a -s "-screen 0 1280x800x24" "$program" --assets "$assets" --data-dir data --wide --frames 2 \
+        --screenshot wide.png >wide.out 2>wide.err || { cat wide.err; fail "wide run failed"; }
+    [ "$(png_size wide.png)" = 1136x640 ] || fail "wide.png is $(png_size wide.png)"
+    ;;
+*)
+    fail "unknown mode $mode"
+    ;;
+esac
+echo "PASS $mode"
