@@ -9,10 +9,12 @@
 #include "backends/android/JniHostBridge.h"
 #include "backends/android/JniLog.h"
 #include "platform/HostBridge.h"
+#include "platform/HostTextRasterizer.h"
 #ifdef __ANDROID__
 #include "backends/android/AndroidAssets.h"
 #else
 #include "backends/common/DirectoryFileSystem.h"
+#include "backends/common/ImageDecoders.h"
 #endif
 
 namespace Zem {
@@ -87,11 +89,13 @@ void installJniServices(JNIEnv* env) {
     static JniHostBridge bridge;
     static JniSystem system;
     static JniGLView view;
+    static HostTextRasterizer text;  // the host's bitmap class draws texts
     Services& s = services();
     s.log = &log;
     s.host = &bridge;
     s.system = &system;
     s.view = &view;
+    s.text = &text;
 #ifdef __ANDROID__
     (void)env;
     s.files = &androidAssets();  // filled in by ZemGameActivity.nativeSetAssetManager
@@ -102,9 +106,10 @@ void installJniServices(JNIEnv* env) {
     files = std::make_unique<DirectoryFileSystem>(assets.empty() ? "assets" : assets,
                                                   data.empty() ? defaultDataDir() : data);
     s.files = files.get();
+    s.images = defaultImageDecoder();
 #endif
-    // Image decoding, the text rasteriser and the audio player join here as their
-    // backends are built.
+    // Not here yet: image decoding on a device, and an audio player (a JVM off Android
+    // plays no sound).
 }
 
 }  // namespace Zem

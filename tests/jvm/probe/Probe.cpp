@@ -20,6 +20,7 @@
 #include "app/Platform.h"
 #include "backends/headless/HeadlessGL.h"
 #include "engine/services/Services.h"
+#include "engine/services/TextRasterizer.h"
 #include "platform/HostMethods.h"
 
 using namespace Zem;
@@ -53,6 +54,19 @@ std::unique_ptr<CaptureSink> s_capture;
 
 int s_alertAnswer = -1;
 void rememberAnswer(int answer) { s_alertAnswer = answer; }
+
+// "WxH text TWxTH first R,G,B,A" of the bitmap the text service made, "" without one.
+std::string rasterise(const std::string& text) {
+    TextBitmap bitmap;
+    if (!services().text || !services().text->createTextBitmapAddColor(text, "custom", 12, 255, 0, 0, 0x11, 0, 0, 0,
+                                                                       bitmap))
+        return std::string();
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%dx%d text %dx%d first %d,%d,%d,%d", bitmap.width, bitmap.height,
+                  bitmap.textWidth, bitmap.textHeight, bitmap.rgba[0], bitmap.rgba[1], bitmap.rgba[2],
+                  bitmap.rgba[3]);
+    return buf;
+}
 
 std::string yes(bool b) { return b ? "true" : "false"; }
 std::string num(int i) { return std::to_string(i); }
@@ -124,6 +138,8 @@ const std::map<std::string, std::function<std::string()>>& hostCases() {
          [] { HostApi::createTextBitmapAddColor("Hi", "custom", 12, 255, 128, 0, 1, 100, 20, 0); return std::string(); }},
         // Platform functions of the library that end in a host call of the engine side.
         {"showSimpleAlertView", [] { showSimpleAlertView("简单"); return std::string(); }},
+        // The text service of the library: the host's bitmap class draws and hands the bitmap back.
+        {"rasteriseText", [] { return rasterise("文字"); }},
     };
     return cases;
 }

@@ -7,6 +7,7 @@ public final class ZemBitmap {
     private ZemBitmap() {}
 
     public static native void nativeGenerateTexture(int texWidth, int texHeight, int width, int height, int texId);
+    public static native void nativeInitTextBitmap(int width, int height, byte[] rgba, int textWidth, int textHeight);
 
     public static int getScale() {
         Calls.record("ZemBitmap", "getScale");
@@ -19,5 +20,7 @@ public final class ZemBitmap {
                                                 int alignment, int width, int height, int flag) {
         Calls.record("ZemBitmap", "createTextBitmapAddColor", text, font, size, red, green, blue, alignment, width,
                      height, flag);
+        // Two pixels, red then blue, premultiplied; the text covers both.
+        nativeInitTextBitmap(2, 1, new byte[] {(byte) 255, 0, 0, (byte) 255, 0, 0, (byte) 255, (byte) 255}, 2, 1);
     }
 }

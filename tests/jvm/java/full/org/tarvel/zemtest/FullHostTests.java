@@ -63,7 +63,7 @@ public final class FullHostTests {
                 check.that("exported: " + name, Probe.exports(lib, name));
             }
         }
-        check.equal("native methods declared", 16, natives);
+        check.equal("native methods declared", 17, natives);
         check.that("JNI_OnLoad exported", Probe.exports(lib, "JNI_OnLoad"));
     }
 
@@ -114,6 +114,9 @@ public final class FullHostTests {
         e.put("createNPOTBitmapImage", new String[] {"ZemBitmap.createNPOTBitmapImage(\"ui/menu.png\")", ""});
         e.put("createTextBitmapAddColor", new String[] {
             "ZemBitmap.createTextBitmapAddColor(\"Hi\", \"custom\", 12, 255, 128, 0, 1, 100, 20, 0)", ""});
+        e.put("rasteriseText", new String[] {
+            "ZemBitmap.createTextBitmapAddColor(\"\u6587\u5b57\", \"custom\", 12, 255, 0, 0, 17, 0, 0, 0)",
+            "2x1 text 2x1 first 255,0,0,255"});
         e.put("showSimpleAlertView", new String[] {"ZemGameActivity.showMessageBox(\"\", \"\u7b80\u5355\")", ""});
         return e;
     }
