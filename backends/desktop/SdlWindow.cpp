@@ -12,7 +12,8 @@ namespace Zem {
 SdlWindow::~SdlWindow() {
     if (m_context) SDL_GL_DeleteContext(m_context);
     if (m_window) SDL_DestroyWindow(m_window);
-    if (m_window || m_context) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The video subsystem stays up until the process ends: shutting it down unloads the GL
+    // and X libraries SDL loaded, and with them what Mesa still holds, for nothing.
 }
 
 bool SdlWindow::create(const std::string& title, int width, int height) {
@@ -21,6 +22,10 @@ bool SdlWindow::create(const std::string& title, int width, int height) {
         return false;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
+    // Loaded once and kept, like the subsystem: destroying the last window would unload it.
+    static bool glLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)glLoaded;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);

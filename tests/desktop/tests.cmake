@@ -17,5 +17,6 @@ foreach(mode offscreen window-matches-offscreen wide-window)
     COMMAND bash ${_zem_run} ${mode} $<TARGET_FILE:zem-desktop> ${CMAKE_SOURCE_DIR}/assets
       ${CMAKE_CURRENT_BINARY_DIR}/desktop-runs/${mode})
   set_tests_properties(DesktopProgram.${mode} PROPERTIES
-    SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT "LP_NUM_THREADS=2;SDL_AUDIODRIVER=dummy")
+    SKIP_RETURN_CODE 77 TIMEOUT 120
+    ENVIRONMENT "LP_NUM_THREADS=2;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/desktop/lsan.supp")
 endforeach()
