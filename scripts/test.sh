@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The whole test suite: installs what it needs, builds, runs every test (ctest), then runs
-# the suite again under AddressSanitizer and UndefinedBehaviorSanitizer, then a short
-# libFuzzer pass (scripts/fuzz.sh). ZEM_SKIP_SANITIZE=1 skips the sanitizer pass,
-# ZEM_SKIP_FUZZ=1 the fuzz pass.
+# The whole test suite: installs what it needs, builds, runs the suite under AddressSanitizer
+# and UndefinedBehaviorSanitizer, then a short libFuzzer pass (scripts/fuzz.sh), then every
+# test of the normal build (ctest), so that the run ends in ctest's summary.
+# ZEM_SKIP_SANITIZE=1 skips the sanitizer pass, ZEM_SKIP_FUZZ=1 the fuzz pass.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -19,10 +19,10 @@ if [ "${ZEM_SKIP_SANITIZE:-0}" != 1 ]; then
   (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j"$jobs" --timeout 300)
 fi
 
-echo "== main pass"
-(cd build && ctest --output-on-failure -j"$jobs" --timeout 300)
-
 if [ "${ZEM_SKIP_FUZZ:-0}" != 1 ]; then
   echo "== fuzz pass"
   ZEM_FUZZ_SECONDS=${ZEM_FUZZ_SECONDS:-30} bash scripts/fuzz.sh
 fi
+
+echo "== main pass"
+(cd build && ctest --output-on-failure -j"$jobs" --timeout 300)
