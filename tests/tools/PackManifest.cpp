@@ -83,13 +83,61 @@ bool pictureSize(const std::string& file, int& width, int& height) {
     return false;
 }
 
+std::string soundOrFontProblem(const std::string& file) {
+    auto ends = [&](const char* ext) {
+        size_t n = std::char_traits<char>::length(ext);
+        return file.size() >= n && file.compare(file.size() - n, n, ext) == 0;
+    };
+    std::string d = readWholeFile(file);
+    auto u = [&](size_t i) { return i < d.size() ? static_cast<unsigned>(static_cast<unsigned char>(d[i])) : 0u; };
+    auto le32 = [&](size_t i) { return u(i) | u(i + 1) << 8 | u(i + 2) << 16 | u(i + 3) << 24; };
+    if (ends(".wav")) {
+        if (d.size() < 12 || d.compare(0, 4, "RIFF") != 0 || d.compare(8, 4, "WAVE") != 0) return "not a RIFF WAVE file";
+        bool pcm16 = false;
+        for (size_t i = 12; i + 8 <= d.size();) {
+            std::string id = d.substr(i, 4);
+            size_t len = le32(i + 4);
+            if (i + 8 + len > d.size()) return "chunk \"" + id + "\" runs past the end of the file";
+            if (id == "fmt ") {
+                unsigned format = u(i + 8) | u(i + 9) << 8, channels = u(i + 10) | u(i + 11) << 8;
+                unsigned bits = u(i + 22) | u(i + 23) << 8;
+                pcm16 = format == 1 && (channels == 1 || channels == 2) && bits == 16;
+                if (!pcm16) return "not 16-bit PCM with one or two channels";
+            } else if (id == "data") {
+                if (!pcm16) return "data before a 16-bit PCM format chunk";
+                return len > 0 ? "" : "no samples";
+            }
+            i += 8 + len + (len & 1);
+        }
+        return "no data chunk";
+    }
+    if (ends(".mp3")) {
+        size_t i = 0;
+        if (d.compare(0, 3, "ID3") == 0 && d.size() > 10)
+            i = 10 + ((u(6) & 0x7F) << 21 | (u(7) & 0x7F) << 14 | (u(8) & 0x7F) << 7 | (u(9) & 0x7F));
+        // An MPEG audio frame header: 11 sync bits, layer III, a valid bit-rate and sample rate.
+        bool frame = u(i) == 0xFF && (u(i + 1) & 0xE0) == 0xE0 && (u(i + 1) & 0x06) == 0x02 &&
+                     (u(i + 2) >> 4) != 0 && (u(i + 2) >> 4) != 15 && ((u(i + 2) >> 2) & 3) != 3;
+        return frame ? "" : "does not start with an MPEG layer III frame";
+    }
+    if (ends(".ttf")) {
+        bool sfnt = d.size() >= 12 && (d.compare(0, 4, std::string("\0\x01\0\0", 4)) == 0 || d.compare(0, 4, "OTTO") == 0);
+        return sfnt ? "" : "not a TrueType or OpenType font";
+    }
+    return "";
+}
+
 std::vector<std::string> checkEntry(const std::string& root, const ManifestEntry& e) {
     std::vector<std::string> problems;
     std::string file = root + "/" + e.path;
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return {e.path + ": missing"};
     if (fs::file_size(file, ec) == 0) return {e.path + ": empty"};
-    if (e.width == 0) return problems;
+    if (e.width == 0) {
+        std::string why = soundOrFontProblem(file);
+        if (!why.empty()) problems.push_back(e.path + ": " + why);
+        return problems;
+    }
     int w = 0, h = 0;
     if (!pictureSize(file, w, h)) return {e.path + ": not a PNG or JPEG picture"};
     if (w != e.width || h != e.height)

@@ -22,8 +22,14 @@ std::vector<ManifestEntry> parseManifest(const std::string& text, std::vector<st
 // Pixel size of a PNG or JPEG file from its header; false when it is neither or unreadable.
 bool pictureSize(const std::string& file, int& width, int& height);
 
+// What is wrong with a sound or font file's header ("" when nothing is, or when the file is
+// of another kind): a WAV must be 16-bit PCM with samples, an MP3 must start with a layer
+// III frame (after an optional ID3 tag), a TTF must be a TrueType or OpenType font.
+std::string soundOrFontProblem(const std::string& file);
+
 // Problems of one present entry under `root`: missing or empty file, a picture whose size
-// differs from the listed one, a strip whose width does not divide into its frames.
+// differs from the listed one, a strip whose width does not divide into its frames, a sound
+// or font file whose header is wrong.
 std::vector<std::string> checkEntry(const std::string& root, const ManifestEntry& e);
 
 // Resource path literals ("UI/go.png", "boss/%d.png") in the .cpp and .h files under the

@@ -96,6 +96,51 @@ TEST(PackManifest, EntryCheckFindsMissingWrongSizeAndUnevenStrips) {
             << joined(checkEntry(dir.path(), c.entry));
 }
 
+// A RIFF WAVE file with the given format fields and `samples` bytes of sound data.
+std::string wavFile(unsigned format, unsigned channels, unsigned bits, size_t samples, bool truncate = false) {
+    auto le = [](unsigned v, int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+        return s;
+    };
+    std::string fmt = le(format, 2) + le(channels, 2) + le(22050, 4) + le(22050 * channels * bits / 8, 4) +
+                      le(channels * bits / 8, 2) + le(bits, 2);
+    std::string body = "WAVE" + std::string("fmt ") + le(16, 4) + fmt + "data" + le(static_cast<unsigned>(samples), 4) +
+                       std::string(truncate ? samples / 2 : samples, '\x01');
+    return "RIFF" + le(static_cast<unsigned>(body.size()), 4) + body;
+}
+
+TEST(PackManifest, SoundAndFontHeadersAreChecked) {
+    TempDir dir;
+    const std::string mp3Frame("\xFF\xFB\x50\xC4", 4);  // MPEG-1 layer III, 64 kbit/s, 44.1 kHz
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool ok;
+    } cases[] = {
+        {"good.wav", wavFile(1, 1, 16, 400), true},
+        {"stereo.wav", wavFile(1, 2, 16, 400), true},
+        {"float.wav", wavFile(3, 1, 32, 400), false},
+        {"eight.wav", wavFile(1, 1, 8, 400), false},
+        {"silent.wav", wavFile(1, 1, 16, 0), false},
+        {"cut.wav", wavFile(1, 1, 16, 400, true), false},      // data chunk longer than the file
+        {"fake.wav", "RIFF\x04\0\0\0AVI LIST", false},
+        {"plain.mp3", mp3Frame + std::string(200, '\0'), true},
+        {"tagged.mp3", std::string("ID3\x04\0\0\0\0\0\x05", 10) + "12345" + mp3Frame + std::string(100, '\0'), true},
+        {"tag-only.mp3", std::string("ID3\x04\0\0\0\0\0\x05", 10) + "12345" + std::string(100, '\0'), false},
+        {"layer2.mp3", std::string("\xFF\xFD\x50\xC4", 4) + std::string(100, '\0'), false},
+        {"wave.mp3", wavFile(1, 1, 16, 400), false},
+        {"open.ttf", std::string("OTTO\0\x0c\0\x80\0\x03\0\x20", 12), true},
+        {"true.ttf", std::string("\0\x01\0\0\0\x0c\0\x80\0\x03\0\x20", 12), true},
+        {"text.ttf", "just some text, no font", false},
+    };
+    for (const auto& c : cases) {
+        writeFile(dir.file(c.name), c.bytes);
+        auto problems = checkEntry(dir.path(), {c.name, "sounds", false, 0, 0, 0, ""});
+        EXPECT_EQ(problems.empty(), c.ok) << c.name << joined(problems);
+    }
+}
+
 TEST(PackManifest, LiteralMatchingCoversPatternsAndLocaleFiles) {
     std::vector<ManifestEntry> listed = {
         {"boss/12.png", "art", false, 1, 1, 1, ""},

@@ -415,27 +415,19 @@ def d_card(cr, w, h, arg, lang, rnd):
 
 
 def d_map(cr, w, h, arg, lang, rnd):
+    """Scenery only: the game draws the nodes and the paths between them over it."""
     scenes.scene(cr, w, h, arg, rnd, horizon=0.3, props=True)
-    # a winding road the level nodes sit on
-    pts = []
-    for i in range(40):
-        t = i / 39
-        pts.append((w * (0.1 + 0.8 * (0.5 + 0.42 * math.sin(t * 3 * math.pi))), h * (0.95 - 0.6 * t)))
-    for lwk, col in ((0.05, INK), (0.042, (0.96, 0.88, 0.68))):
-        cr.move_to(*pts[0])
-        for p in pts[1:]:
-            cr.line_to(*p)
-        cr.set_line_width(h * lwk)
-        set_rgb(cr, col, 0.9)
-        cr.stroke()
-    cr.set_dash([h * 0.015, h * 0.02])
-    cr.move_to(*pts[0])
-    for p in pts[1:]:
-        cr.line_to(*p)
-    cr.set_line_width(h * 0.006)
-    set_rgb(cr, (0.75, 0.55, 0.35))
-    cr.stroke()
-    cr.set_dash([])
+    ground = scenes.theme(arg)[3]
+    for _ in range(26):
+        x, y, r = rnd.uniform(0.03, 0.97) * w, rnd.uniform(0.45, 0.97) * h, rnd.uniform(0.008, 0.016) * h
+        for k in range(5):
+            a = k * 2 * math.pi / 5
+            cr.arc(x + r * math.cos(a), y + r * math.sin(a), r * 0.7, 0, 2 * math.pi)
+            set_rgb(cr, lighter(ground, 0.55), 0.85)
+            cr.fill()
+        cr.arc(x, y, r * 0.55, 0, 2 * math.pi)
+        set_rgb(cr, (1, 0.85, 0.3), 0.9)
+        cr.fill()
 
 
 def d_loading(cr, w, h, arg, lang, rnd):
@@ -552,7 +544,9 @@ def d_itemicon(cr, w, h, arg, lang, rnd):
         fill_stroke(cr, vgrad(0, h, [(0, (1, 0.9, 0.6)), (1, (0.98, 0.7, 0.35))]), w * 0.04)
         glyph(cr, arg, w / 2, h / 2, w * 0.32)
     else:
-        glyph(cr, arg, w / 2, h / 2, w * 0.44)
+        cr.arc(w / 2, h / 2, w * 0.46, 0, 2 * math.pi)
+        fill_stroke(cr, rgrad(w * 0.4, h * 0.35, w * 0.6, [(0, (0.65, 0.85, 1)), (1, (0.3, 0.55, 0.9))]), w * 0.04)
+        glyph(cr, arg, w / 2, h / 2, w * 0.3)
 
 
 def d_fastbuy(cr, w, h, arg, lang, rnd):
