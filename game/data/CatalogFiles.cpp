@@ -2,6 +2,7 @@
 
 #include "app/Platform.h"
 #include "engine/LocaleManager.h"
+#include "game/player/PlayerRecord.h"
 
 namespace Zem {
 
@@ -18,11 +19,16 @@ bool readCatalogText(const char* path, std::string& text) {
     return true;
 }
 
-// Until the player record exists the platform's language stands in for its setting.
-int catalogLanguage() { return getCurrentLanguage(); }
+// The player's setting; before the game record exists (a catalogue used on its own) the
+// platform's language, which is what a new record starts with.
+int catalogLanguage() {
+    if (PlayerRecord::isAvalible()) return PlayerRecord::getInstance()->m_language;
+    return getCurrentLanguage();
+}
 
 std::string catalogLocalePath(const char* name) {
-    int lang = catalogLanguage();
+    if (PlayerRecord::isAvalible()) return PlayerRecord::getInstance()->getLocaleResPathFile(name ? name : "");
+    int lang = getCurrentLanguage();
     const char* folder = lang == 1 ? "cn" : lang == 2 ? "zhk" : "en";
     return createStringFromFormat("localeRes/%s/%s", folder, name ? name : "");
 }
