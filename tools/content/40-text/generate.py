@@ -223,14 +223,19 @@ def check_line_text(t, what):
     check(t and "\n" not in t and "\r" not in t, "%s: empty or holds a line break: %r" % (what, t))
 
 
+# The talk frame shows about three lines of text size 16 in a 256-unit box.
+TALK_MAX = (96, 40, 40)  # characters: English, Simplified, Traditional
+
+
 def check_talk(speakers, lines, ids, what):
     check(lines, "%s: no line" % what)
     for s in speakers:
         check(s in ("player", "boss") or (s.isdigit() and int(s) in ids), "%s: speaker %s" % (what, s))
     for spk, *texts in lines:
         check(1 <= spk <= len(speakers), "%s: speaker number %d" % (what, spk))
-        for t in texts:
+        for lang, t in enumerate(texts):
             check_line_text(t, what)
+            check(len(t) <= TALK_MAX[lang], "%s: line too long for the talk frame: %r" % (what, t))
 
 
 def main():
@@ -311,10 +316,12 @@ def main():
             check_talk(spk, lines, ids, "mission %d" % m)
     # Tips.
     check(tips, "no tip")
+    # The end frame shows a tip in a 192 x 48 box at text size 15: about three lines.
     for t in tips:
-        for x in t:
+        for lang, x in enumerate(t):
             check_line_text(x, "tip")
             check(x != "End", "a tip reads End")
+            check(len(x) <= (75, 36, 36)[lang], "tip too long for its box: %r" % x)
     # Translation table: no quote or line break, placeholders kept in order.
     keys = set()
     for e in entries:

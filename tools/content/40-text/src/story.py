@@ -182,7 +182,7 @@ STORY = {
     ],
     7: [  # Pink Life: Princess Rosie has painted the whole land pink, sky included.
         (1, ["player", "9"], [
-            (2, "Party's over, everybody go to bed! Hey, my cousin Rosie needs help. She lives in the pink castle.",
+            (2, "Party's over, everybody to bed! Say, my cousin Rosie needs help. She lives in the pink castle.",
                 "派对结束，大家睡觉去！对了，我表妹蔷薇需要帮忙，她住在粉红城堡。"),
             (1, "Pink trees, pink rivers, pink clouds... very pink.",
                 "粉红的树，粉红的河，粉红的云……真是粉红到底。"),
@@ -209,7 +209,7 @@ STORY = {
     ],
     8: [  # Merry Christmas: Santa has lost his list two days before Christmas.
         (1, ["player", "10"], [
-            (2, "The sky is blue again, and I must say it's rather pretty. Oh, a letter came for you from the North Pole.",
+            (2, "The sky is blue again, and rather pretty too. Oh, a letter came for you from the North Pole.",
                 "天空又变蓝了，说实话还挺好看的。对了，北极给你寄来一封信。"),
             (1, "\"Dear explorer, I have lost my list. Please hurry.\" Signed... S?",
                 "“亲爱的探险家，我的清单丢了，请速来。”署名……S？"),
@@ -292,7 +292,7 @@ STORY = {
         (1, ["player", "15"], [
             (2, "Sssuch sharp eyesss. Take thisss raft and go, before I change my mind.",
                 "眼睛真尖。拿着这只木筏走吧，趁我还没改主意。"),
-            (1, "Out on the open sea, a boy named Bi is waving from a lifeboat. And next to him... is that a tiger?",
+            (1, "Out on the open sea, a boy named Bi waves from a lifeboat. Next to him... is that a tiger?",
                 "茫茫大海上，一个叫小比的男孩在救生艇上挥手。他旁边……是一只老虎？"),
         ], None),
         (4, ["player", "22"], [
