@@ -1,5 +1,6 @@
 #include <GLES/gl.h>
 
+#include "engine/Director.h"
 #include "engine/TextManager.h"
 #include "platform/HostBridge.h"
 #include "platform/HostTextRasterizer.h"
@@ -220,6 +221,21 @@ TEST_F(TextManagerTest, TextsShowTheSameCharactersAfterTheContextIsRecreated) {
     const std::vector<unsigned char> after = drawAll();
     EXPECT_EQ(before, after);
     EXPECT_NE(inkBox()[0], -1);
+}
+
+TEST_F(TextManagerTest, ContextRecreationEntryRasterisesTheTextsAgain) {
+    useBlocks();
+    Director* director = Director::create();
+    director->setFrameSize(kWidth, kHeight);
+    director->createGLView(kWidth, kHeight);
+    texts().addTextInfo("a", "Again", TextInfo(18, Vector2(240, 96), Color(1, 1, 1, 1), false, false));
+    const int before = blocks.calls;
+    gl.destroyContext();
+    ASSERT_TRUE(gl.create(kWidth, kHeight)) << gl.error();
+    nativeInit(kWidth, kHeight);
+    EXPECT_EQ(blocks.calls, before + 1);
+    EXPECT_TRUE(texts().getTextInfo("a")->isTexValid());
+    Director::destroy();
 }
 
 TEST_F(TextManagerTest, GeneratedNamesCountFromOne) {
