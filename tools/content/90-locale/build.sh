@@ -14,6 +14,8 @@ for lang in chs cht; do
   fi
   tmp=$(mktemp)
   for p in "${parts[@]}"; do cat "$p"; done > "$tmp"
+  dups=$(grep -o '^[^"]*"[^"]*"' "$tmp" | sort | uniq -d | wc -l)
+  [ "$dups" -eq 0 ] || echo "90-locale: $dups key(s) listed twice for $lang; the first entry is the one read"
   echo "End" >> "$tmp"
   mv "$tmp" "$out"
   echo "90-locale: $out from ${#parts[@]} fragment(s)"
