@@ -21,6 +21,16 @@ bool SdlWindow::create(const std::string& title, int width, int height) {
         m_error = std::string("no video: ") + SDL_GetError();
         return false;
     }
+    // Without a display SDL falls back to drivers that show nothing; a window nobody can see
+    // is only what was asked for when SDL_VIDEODRIVER names one of them.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (!asked || !*asked) && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        m_error = std::string("no display (SDL found only its '") + driver + "' video driver)";
+        return false;
+    }
+    platformLog(LogPriority::Info, "host", "window %dx%d on SDL's %s video driver", width, height,
+                driver ? driver : "?");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
     // Loaded once and kept, like the subsystem: destroying the last window would unload it.

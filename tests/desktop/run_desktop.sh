@@ -4,6 +4,8 @@
 # offscreen                 --offscreen with an input script: exit 0, screenshots of 960x640
 # window-matches-offscreen  the same run in a window under Xvfb writes the same pixels
 # wide-window               --wide opens a 1136x640 window
+# no-display                without a display (and no video driver asked for) the window
+#                           mode fails and points to --offscreen and xvfb-run
 # Exit 77 (skipped) when a window is needed and Xvfb is not installed.
 set -euo pipefail
 mode=$1 program=$2 assets=$3 work=$4
@@ -76,6 +78,18 @@ wide-window)
     xvfb-run -a -s "-screen 0 1280x800x24" "$program" --assets "$assets" --data-dir data --wide --frames 2 \
         --screenshot wide.png >wide.out 2>wide.err || { cat wide.err; fail "wide run failed"; }
     [ "$(png_size wide.png)" = 1136x640 ] || fail "wide.png is $(png_size wide.png)"
+    ;;
+no-display)
+    rc=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$program" --assets "$assets" --data-dir data --frames 2 \
+        >nd.out 2>nd.err || rc=$?
+    if [ "$rc" = 0 ]; then
+        echo "SKIP: SDL found a real video driver without X or Wayland on this machine: $(grep -o 'SDL.s [a-z]* video' nd.err)"
+        exit 77
+    fi
+    [ "$rc" = 1 ] || fail "exit status $rc"
+    grep -q "no display" nd.err || fail "no reason given: $(cat nd.err)"
+    grep -q -- "--offscreen" nd.err || fail "no hint at --offscreen: $(cat nd.err)"
     ;;
 *)
     fail "unknown mode $mode"
