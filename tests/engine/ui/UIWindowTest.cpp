@@ -366,6 +366,39 @@ TEST_F(UIWindowTest, ProgressBarShowsTheLeftPartOfItsPicture) {
     EXPECT_TRUE(near(at(110, 110), {0, 0, 0}));
 }
 
+TEST_F(UIWindowTest, PlacementOperations) {
+    ZemTest::Picture wide(8, 4);
+    ZemTest::writePng(asset("wide.png"), wide);
+    struct Case {
+        const char* what;
+        std::function<void(UIFrame&)> op;
+        Rectangle want;  // from (10, 20)-(50, 40)
+    } cases[] = {
+        {"position keeps the size", [](UIFrame& f) { f.setPosition(Vector2(100, 200)); }, rect(100, 200, 140, 220)},
+        {"size keeps the bottom-left", [](UIFrame& f) { f.setSize(Vector2(5, 6)); }, rect(10, 20, 15, 26)},
+        {"centre keeps the size", [](UIFrame& f) { f.setCenter(Vector2(0, 0)); }, rect(-20, -10, 20, 10)},
+        {"move", [](UIFrame& f) { f.move(Vector2(-10, 5)); }, rect(0, 25, 40, 45)},
+        {"width with the picture's proportions", [](UIFrame& f) { f.setSizeByWidth(30); }, rect(10, 20, 40, 35)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UIFrame frame("wide.png", RectTexCoordInfo::One, rect(10, 20, 50, 40), 1);
+        c.op(frame);
+        const Rectangle& r = frame.getPlacement();
+        EXPECT_EQ((std::vector<float>{r.left, r.bottom, r.right, r.top}),
+                  (std::vector<float>{c.want.left, c.want.bottom, c.want.right, c.want.top}));
+    }
+    // Buttons and labels share the helpers; one check each that they are wired.
+    UIButton* b = button("b", rect(10, 20, 50, 40));
+    b->setCenter(Vector2(100, 100));
+    EXPECT_EQ(b->getPlacement().left, 80);
+    EXPECT_EQ(b->getPlacement().top, 110);
+    UILabel* l = window->addLabel("l", "x", TextInfo(18, Vector2(100, 20), Color(), false, false),
+                                  rect(10, 20, 50, 40), 1, UILabel::ALIGN_BOTTOM_LEFT);
+    l->move(Vector2(1, 2));
+    EXPECT_EQ(l->getPosFromAlignType(), Vector2(11, 22));
+}
+
 TEST_F(UIWindowTest, GeneratedWidgetNamesCountFromOne) {
     EXPECT_STREQ(IUIComponent::genRandName(), "_autoGenUI_1");
     EXPECT_STREQ(IUIComponent::genRandName(), "_autoGenUI_2");
