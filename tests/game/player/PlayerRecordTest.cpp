@@ -104,7 +104,9 @@ TEST_F(PlayerRecordTest, NeedExpAndAddExp) {
         EXPECT_EQ(std::count(ids.begin(), ids.end(), "1514"), c.wantReports1514) << c.add;
         // Every level reached is posted to board 385.
         EXPECT_EQ(host.count("summitScore"), c.wantGained) << c.add;
-        if (c.wantGained) EXPECT_EQ(intArgs("summitScore", 1).back(), c.wantLevel);
+        if (c.wantGained) {
+            EXPECT_EQ(intArgs("summitScore", 1).back(), c.wantLevel);
+        }
         GameRecord::destroy();
     }
 }
