@@ -126,8 +126,10 @@ Mission MissionManager::finishMission(int type, int value) {
     }
     PlayerReports::logEventAttribs("Mission_finish", attributes);
 
-    if (record) record->save();
+    // Removed before the save: a save that still held the paid mission would bring it back,
+    // to be paid again, after a restart.
     m_missions.erase(type);
+    if (record) record->save();
     notifyAllUIPlayerRecordChange(RECORD_CHANGE_MISSION);
     return done;
 }

@@ -143,8 +143,12 @@ TEST_F(MissionTest, OffersByLevelType) {
                 case 2: EXPECT_TRUE(m.m_param >= 30 && m.m_param <= 60 && m.m_param % 10 == 0) << m.m_param; break;
                 case 3: EXPECT_TRUE(m.m_param >= 80 && m.m_param <= 200 && m.m_param % 10 == 0) << m.m_param; break;
                 case 10:
-                    if (c.stage == 1) EXPECT_TRUE(m.m_param >= 2 && m.m_param <= 5) << m.m_param;
-                    if (c.stage == 2) EXPECT_TRUE(m.m_param >= 3 && m.m_param <= 6) << m.m_param;
+                    if (c.stage == 1) {
+                        EXPECT_TRUE(m.m_param >= 2 && m.m_param <= 5) << m.m_param;
+                    }
+                    if (c.stage == 2) {
+                        EXPECT_TRUE(m.m_param >= 3 && m.m_param <= 6) << m.m_param;
+                    }
                     break;
                 case 14: EXPECT_EQ(m.m_param, 7); break;
                 default: EXPECT_EQ(m.m_param, 0); break;
@@ -174,8 +178,12 @@ TEST_F(MissionTest, ExtendedOffersOnlyAfterFourFinished) {
     for (int i = 0; i < 3000; ++i) {
         Mission m = missions().generateNormalMission();
         seen.insert(m.m_type);
-        if (m.m_type == 12) EXPECT_TRUE(m.m_param >= 10 && m.m_param <= 20) << m.m_param;
-        if (m.m_type == 4 || m.m_type == 5) EXPECT_EQ(m.m_param, 1);
+        if (m.m_type == 12) {
+            EXPECT_TRUE(m.m_param >= 10 && m.m_param <= 20) << m.m_param;
+        }
+        if (m.m_type == 4 || m.m_type == 5) {
+            EXPECT_EQ(m.m_param, 1);
+        }
     }
     EXPECT_EQ(seen, (std::set<int>{1, 2, 4, 5, 6, 7, 10, 11, 12, 15, 17}));
 }
@@ -212,7 +220,10 @@ TEST_F(MissionTest, FinishingPaysOnceAndRemoves) {
     for (size_t i = 0; i < keys.size(); ++i) attributes[keys[i]] = values[i];
     EXPECT_EQ(attributes, (std::map<std::string, std::string>{{"Type", "2"}, {"Param", "40"}, {"Exp", "250"}, {"Coin", "30"}}));
     EXPECT_EQ(stringArgs("logParam"), std::vector<std::string>{"Mission_finish"});
-    EXPECT_EQ(restart().m_coin, 40);  // saved
+    EXPECT_EQ(restart().m_coin, 40);  // saved, without the paid mission
+    EXPECT_EQ(missions().getMissionByType(MISSION_WIN_IN_TIME), nullptr);
+    EXPECT_NE(missions().getMissionByType(MISSION_BOSS), nullptr);
+    EXPECT_EQ(missions().finishedCount(), 1);
 
     MissionManager::destroy();
     MissionManager::init();
