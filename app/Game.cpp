@@ -19,6 +19,7 @@
 #include "game/data/SkillInfo.h"
 #include "game/data/StoreItemInfo.h"
 #include "game/player/GameRecord.h"
+#include "platform/HostMethods.h"
 
 void initGame(void*) {
     using namespace Zem;
@@ -64,6 +65,13 @@ void initGame(void*) {
     AudioEngine::getSingleton().setSFXVolume(1.0f);
     AudioEngine::getSingleton().setBGMVolume(0.6f);
     PlayerRecord::loadAudioConfig();
+    // 19. A carrier build switches music and effects together by its own flag.
+    if (HostApi::isCMCC()) {
+        const bool music = HostApi::isCMCCEnableMusic();
+        AudioEngine::getSingleton().setBGMEnabled(music);
+        AudioEngine::getSingleton().setSFXEnabled(music);
+        logString(music ? "===CMCC Enable Music===" : "===CMCC disable Music===");
+    }
 
     // 20. The state machine; the start menu becomes current at once.
     StateManager::create(new GameStateFactory);

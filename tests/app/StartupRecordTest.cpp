@@ -102,3 +102,42 @@ TEST_F(StartupRecordTest, EnglishSaveLoadsNoTranslations) {
     EXPECT_EQ(LocaleManager::getSingleton().size(), 0u);
     EXPECT_TRUE(AudioEngine::getSingleton().isBGMEnabled());
 }
+
+// A carrier build sets both audio switches from its own flag, over the saved ones. One
+// start-up per process, so one row per test.
+struct CarrierCase {
+    const char* name;
+    bool carrier, carrierMusic;
+    int savedMusicOff;
+    bool wantMusic, wantEffects;
+    const char* wantLine;
+};
+
+void PrintTo(const CarrierCase& c, std::ostream* os) { *os << c.name; }
+
+class CarrierAudioTest : public StartupRecordTest, public ::testing::WithParamInterface<CarrierCase> {};
+
+TEST_P(CarrierAudioTest, SwitchesAfterTheSavedOnes) {
+    const CarrierCase c = GetParam();
+    host.add(HOST_GAME_LOGIC, "isCMCC", "()Z", [c](const HostArgs&) { return HostValue::ofBool(c.carrier); });
+    host.add(HOST_GAME_LOGIC, "isCMCCEnableMusic", "()Z",
+             [c](const HostArgs&) { return HostValue::ofBool(c.carrierMusic); });
+    host.add(HOST_GAME_HELPER, "getConfigInt", "(Ljava/lang/String;)I", [c](const HostArgs& a) {
+        return HostValue::ofInt(a[0].s == "Config_String_BGM_Enable" ? c.savedMusicOff : 0);
+    });
+    nativeInit(480, 320);
+    EXPECT_EQ(AudioEngine::getSingleton().isBGMEnabled(), c.wantMusic);
+    EXPECT_EQ(AudioEngine::getSingleton().isSFXEnabled(), c.wantEffects);
+    for (const char* line : {"===CMCC Enable Music===", "===CMCC disable Music==="})
+        EXPECT_EQ(log.contains("App", line), c.wantLine && std::string(c.wantLine) == line) << line;
+    EXPECT_TRUE(log.contains("App", "load OK"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, CarrierAudioTest,
+                         ::testing::Values(CarrierCase{"CarrierMusicOn", true, true, 1, true, true,
+                                                       "===CMCC Enable Music==="},
+                                           CarrierCase{"CarrierMusicOff", true, false, 0, false, false,
+                                                       "===CMCC disable Music==="},
+                                           CarrierCase{"OtherBuildKeepsTheSavedSwitches", false, true, 1, false,
+                                                       true, nullptr}),
+                         [](const ::testing::TestParamInfo<CarrierCase>& info) { return std::string(info.param.name); });
