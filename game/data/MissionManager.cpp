@@ -112,7 +112,7 @@ Mission MissionManager::finishMission(int type, int value) {
     ++m_finishedNum;
     std::string title = PlayerReports::translate("High Score");
     char message[256];
-    snprintf(message, sizeof message, PlayerReports::translate("Mission Finished:%d").c_str(), m_finishedNum);
+    snprintf(message, sizeof message, PlayerReports::translateFormat("Mission Finished:%d").c_str(), m_finishedNum);
     PlayerReports::setHighScoreWithMessage(m_finishedNum, "384", title.c_str(), message);
 
     std::map<std::string, std::string> attributes;

@@ -34,7 +34,7 @@ const char* const HIGH_SCORE_BOARD = "385";
 
 void postHighScore(int score, const char* message) {
     std::string title = PlayerReports::translate("High Score");
-    std::string format = PlayerReports::translate(message);
+    std::string format = PlayerReports::translateFormat(message);
     char text[256];
     snprintf(text, sizeof text, format.c_str(), score);
     PlayerReports::setHighScoreWithMessage(score, HIGH_SCORE_BOARD, title.c_str(), text);

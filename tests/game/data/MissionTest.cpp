@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <set>
 
+#include "engine/LocaleManager.h"
+#include "game/player/PlayerReports.h"
 #include "net/OctetsStream.h"
 #include "net/Protocol.h"
 #include "tests/game/player/PlayerTestSupport.h"
@@ -285,4 +287,35 @@ TEST_F(MissionTest, Texts) {
     EXPECT_EQ(withRewards(13, 0, 0, 150, 1, 3).getRewardString(), "Big winner: Defeat a Boss\nExp+150;Reverse Clock:+3");
     // A raised special number on a coin mission pays no item.
     EXPECT_EQ(withRewards(6, 0, 50, 30, -1, 2).getRewardString(), "Win a game without any error\nExp+30;Coins:+50");
+}
+
+// A translation is used when it takes the arguments of its English text; one that would
+// read an argument of the wrong type falls back to the English text.
+TEST_F(MissionTest, TranslatedFormatsMustTakeTheSameArguments) {
+    ZemTest::TempDir assets;
+    std::filesystem::create_directories(assets.path() + "/data");
+    std::ofstream(assets.file("data/test.locale"))
+        << "\"Risk-taker: Open %d boxes in a game\" \"Open %d boxes!\"\n"
+        << "\"Sharp Eye: Win a game in %d time\" \"Win in %d seconds against %s\"\n"
+        << "\"Your Fate: Defeat %s\" \"Beat %d\"\n"
+        << "\"Coins:+%d\" \"Coins %s\"\n"
+        << "\"Mission Finished:%d\" \"Done %s %s\"\n"
+        << "\"Player Level:%d\" \"Level %n\"\n"
+        << "End\n";
+    useAssets(assets.path());
+    LocaleManager::init();
+    LocaleManager::getSingleton().load("data/test.locale");
+    ASSERT_EQ(LocaleManager::getSingleton().size(), 6u);
+
+    EXPECT_EQ(Mission(10, 4).toString(), "Open 4 boxes!");
+    EXPECT_EQ(Mission(2, 40).toString(), "Sharp Eye: Win a game in 40 time");
+    EXPECT_EQ(Mission(14, 7).toString(), "Your Fate: Defeat Mole King");
+    EXPECT_EQ(withRewards(13, 0, 25, 150, -1, 0).getRewardString(), "Big winner: Defeat a Boss\nExp+150;Coins:+25");
+    // The finished-mission and level-up reports format their messages through the same check.
+    missions().addMission(withRewards(MISSION_ANY_BOSS, 0, 0, 300, -1, 0));
+    EXPECT_EQ(missions().finishMission(MISSION_ANY_BOSS, 0).m_type, MISSION_ANY_BOSS);
+    EXPECT_EQ(record().m_level, 2);
+
+    EXPECT_EQ(PlayerReports::formatConversions("a %d %% %-5.2f %s %*d %ld"), "dfs*dd");
+    LocaleManager::destroy();
 }
