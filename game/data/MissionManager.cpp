@@ -95,7 +95,7 @@ Mission MissionManager::finishMission(int type, int value) {
     PlayerRecord* record = PlayerRecord::getInstance();
     if (record) {
         if (done.m_coin > 0) {
-            record->m_coin += done.m_coin;
+            record->m_coin = addCapped(record->m_coin, done.m_coin);
             notifyAllUIPlayerRecordChange(RECORD_CHANGE_COIN);
         }
         if (done.m_exp > 0) {
@@ -105,7 +105,7 @@ Mission MissionManager::finishMission(int type, int value) {
         if (done.paysItem() && done.m_specialType <= 4) {
             int* counts[5] = {&record->m_eyeItemNum, &record->m_timeItemNum, &record->m_cleanItemNum,
                               &record->m_bombItemNum, &record->m_restartItemNum};
-            *counts[done.m_specialType] += done.m_specialNum;
+            *counts[done.m_specialType] = addCapped(*counts[done.m_specialType], done.m_specialNum);
             notifyAllUIPlayerRecordChange(RECORD_CHANGE_EYE + done.m_specialType);
         }
     }

@@ -104,6 +104,11 @@ void PlayerRecord::init() {
     resetValue();
 }
 
+int addCapped(int value, int add) {
+    long long sum = static_cast<long long>(value) + add;
+    return sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : static_cast<int>(sum);
+}
+
 // Experience and level.
 
 // A level read from a damaged save can be huge: the product is taken in 64 bits and
@@ -119,10 +124,10 @@ float PlayerRecord::getLevelExpPercentage() const {
 }
 
 int PlayerRecord::addExp(int exp) {
-    m_exp += exp;
+    m_exp = addCapped(m_exp, exp);
     int need = getNeedExp(m_level);
     int gained = 0;
-    while (need > 0 && m_exp >= need) {
+    while (need > 0 && m_exp >= need && m_level < INT_MAX) {
         setCurLevel(m_level + 1);
         m_exp -= need;
         need = getNeedExp(m_level);

@@ -189,6 +189,9 @@ public:
     bool m_missionCoinBonus;
 };
 
+// value + add, held within the int range (counts read from a damaged save can be huge).
+int addCapped(int value, int add);
+
 // Broadcasts a record change to the host (and to the live screens that listen).
 void notifyAllUIPlayerRecordChange(int kind);
 // Day of the year (0-365) of the local time.

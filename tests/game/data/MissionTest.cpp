@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <set>
 
@@ -236,6 +237,14 @@ TEST_F(MissionTest, FinishingPaysOnceAndRemoves) {
     EXPECT_EQ(s.m_restartItemNum, 5);
     EXPECT_EQ(intArgs("onRecordChange"), (std::vector<int>{7, 8}));
     EXPECT_FALSE(checkMission(MISSION_BOSS, 7));
+
+    // Counts of a damaged save at the top of the range stay there.
+    s.m_coin = INT_MAX - 1;
+    s.m_eyeItemNum = INT_MAX;
+    MissionManager::getSingleton().addMission(withRewards(MISSION_SHARE, 0, 50, 0, 0, 3));
+    EXPECT_TRUE(checkMission(MISSION_SHARE, 0));
+    EXPECT_EQ(s.m_coin, INT_MAX);
+    EXPECT_EQ(s.m_eyeItemNum, INT_MAX);
 }
 
 TEST_F(MissionTest, SaveBlockKeepsTypeAndParameterAndDrawsNewRewards) {

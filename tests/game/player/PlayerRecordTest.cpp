@@ -91,6 +91,9 @@ TEST_F(PlayerRecordTest, NeedExpAndAddExp) {
         // A level of a damaged save needs nothing: no endless levelling.
         {0, 0, 500, 0, 500, 0, 0},
         {-3, 0, 500, -3, 500, 0, 0},
+        // Experience of a damaged save at the top of the range: held there, never wrapped.
+        {1000000, INT_MAX - 5, 100, 1000001, 0, 1, 0},
+        {INT_MAX, INT_MAX, 1, INT_MAX, INT_MAX, 0, 0},
     };
     for (const Case& c : cases) {
         host.calls.clear();
