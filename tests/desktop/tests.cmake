@@ -7,8 +7,7 @@ endif()
 file(GLOB ZEM_DESKTOP_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/desktop/*.cpp)
 add_executable(test_desktop ${ZEM_DESKTOP_TESTS})
 target_link_libraries(test_desktop PRIVATE zem_desktop_host zem_test_support GTest::gtest_main)
-gtest_discover_tests(test_desktop DISCOVERY_TIMEOUT 120
-  PROPERTIES ENVIRONMENT "LP_NUM_THREADS=2;SDL_AUDIODRIVER=dummy;ZEM_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}/tmp")
+gtest_discover_tests(test_desktop DISCOVERY_TIMEOUT 120)
 
 # run_desktop.sh MODE PROGRAM ASSETS WORKDIR; exit 77 is a skip (no Xvfb on the machine).
 set(_zem_run ${CMAKE_CURRENT_SOURCE_DIR}/desktop/run_desktop.sh)

@@ -5,6 +5,5 @@ if(ZEM_HOSTS_TEST_SOURCES AND TARGET zem-cli)
   target_link_libraries(test_hosts PRIVATE zem_host_common zem_test_support GTest::gtest_main)
   target_compile_definitions(test_hosts PRIVATE ZEM_CLI_PATH="$<TARGET_FILE:zem-cli>")
   add_dependencies(test_hosts zem-cli)
-  gtest_discover_tests(test_hosts DISCOVERY_TIMEOUT 120
-    PROPERTIES ENVIRONMENT "LP_NUM_THREADS=2;ZEM_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}/tmp")
+  gtest_discover_tests(test_hosts DISCOVERY_TIMEOUT 120)
 endif()

@@ -10,6 +10,18 @@
 
 namespace ZemTest {
 
+namespace {
+// Every test process: two llvmpipe threads (ctest runs many processes at once), no real
+// sound device, temporary files under the build tree. Values already set win.
+struct TestEnvironment {
+    TestEnvironment() {
+        setenv("LP_NUM_THREADS", "2", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        setenv("ZEM_TEST_TMP", ZEM_TEST_TMP_DIR, 0);
+    }
+} s_testEnvironment;
+}  // namespace
+
 void CaptureLog::write(Zem::LogPriority priority, const char* tag, const char* text) {
     lines.push_back({priority, tag ? tag : "", text ? text : ""});
 }
