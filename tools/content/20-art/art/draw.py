@@ -93,7 +93,8 @@ def d_objcard(cr, w, h, arg, lang, rnd):
     x, y = (w - bw) / 2, (h - bh) / 2
     candy_box(cr, x, y, bw, bh, bh * 0.25, PALETTE["orange"], lw=w * 0.012)
     rrect(cr, x + bw * 0.05, y + bh * 0.14, bw * 0.9, bh * 0.72, bh * 0.18)
-    fill_stroke(cr, vgrad(y, y + bh, [(0, (1.0, 0.97, 0.88)), (1, (0.98, 0.88, 0.7))]), w * 0.006, GOLD_DARK)
+    # dark enough for the game's green (story) and yellow (treasure) banner text
+    fill_stroke(cr, vgrad(y, y + bh, [(0, (0.36, 0.20, 0.14)), (1, (0.24, 0.12, 0.08))]), w * 0.006, GOLD_DARK)
     for sx in (-1, 1):
         cr.move_to(w / 2 + sx * bw * 0.5, y + bh * 0.35)
         cr.line_to(w / 2 + sx * (bw * 0.5 + w * 0.07), y + bh * 0.25)
@@ -450,17 +451,31 @@ def d_loading(cr, w, h, arg, lang, rnd):
 PANEL_STYLE = {
     "msg": (PALETTE["wood"], PALETTE["orange"]),
     "win": (PALETTE["wood"], PALETTE["green"]),
-    "fail": (PALETTE["grey"], PALETTE["blue"]),
+    "fail": (PALETTE["grey"], None),  # its labels sit near the top: no title band
     "multi": (PALETTE["wood"], PALETTE["purple"]),
-    "mission": (PALETTE["wood"], PALETTE["teal"]),
+    "mission": (PALETTE["wood"], None),  # the game writes its title and face along the top
     "levelup": (PALETTE["wood"], PALETTE["yellow"]),
 }
+
+
+# End frames: the game writes yellow labels (level, coins, result) over them, so their sheet
+# is dark; a row (fraction of the height from the top) sits under the level and coin labels.
+DARK_SHEET = {"win": (((0.20, 0.34, 0.52), (0.10, 0.18, 0.32)), 0.5),
+              "fail": (((0.30, 0.26, 0.38), (0.16, 0.14, 0.22)), 0.17)}
 
 
 def d_panel(cr, w, h, arg, lang, rnd):
     frame, band = PANEL_STYLE[arg]
     top = h * 0.08
-    panel(cr, w * 0.03, top, w * 0.94, h - top - h * 0.04, frame, band)
+    sheet, row = DARK_SHEET.get(arg, (None, None))
+    panel(cr, w * 0.03, top, w * 0.94, h - top - h * 0.04, frame, band, sheet=sheet)
+    if row is not None:
+        rrect(cr, w * 0.1, h * row - h * 0.05, w * 0.8, h * 0.1, h * 0.05)
+        fill_stroke(cr, (0.05, 0.06, 0.12, 0.55), h * 0.004, (1, 1, 1, 0.25))
+        for _ in range(14):
+            star_path(cr, rnd.uniform(0.12, 0.88) * w, rnd.uniform(0.2, 0.9) * h, h * rnd.uniform(0.006, 0.012))
+            set_rgb(cr, WHITE, 0.35)
+            cr.fill()
     bw, bh = w * 0.94 * 0.62, (h - top) * 0.16
     by = top - bh * 0.35
     cy = by + bh / 2
@@ -476,7 +491,9 @@ def d_panel(cr, w, h, arg, lang, rnd):
             star_path(cr, w / 2 + sx * bw, cy - (bh * 0.2 if sx == 0 else 0), bh * 0.42)
             fill_stroke(cr, GOLD, h * 0.008)
     elif arg == "fail":
-        glyph(cr, "clock", w / 2, cy, bh * 0.38)
+        glyph(cr, "clock", w / 2, h * 0.8, w * 0.1)
+    elif arg == "mission":
+        pass
     else:
         glyph(cr, "star", w / 2, cy, bh * 0.38)
 
@@ -573,12 +590,36 @@ def d_share(cr, w, h, arg, lang, rnd):
 
 
 def d_pause(cr, w, h, arg, lang, rnd):
+    """Full-window pause panel: the game puts its buttons in a column on the left (x 30-120,
+    first at T, then 60 lower each), the mission list from (188, T + 10) and the quick store
+    from (170, T - 230); boards sit under each of them. Units are the window's, y up."""
+    k = w / (568 if arg == "wide" else 480)
+    top = h / k  # window height in units
+    lift = 20 if arg == "pad" else 0  # the tablet layout sits 20 units higher
+
+    def box(x0, y0, x1, y1):  # a rectangle in units (y up) to pixels
+        return x0 * k, (top - y1) * k, (x1 - x0) * k, (y1 - y0) * k
+
     cr.rectangle(0, 0, w, h)
-    set_rgb(cr, (0.05, 0.04, 0.1), 0.45)
+    set_rgb(cr, (0.05, 0.04, 0.1), 0.55)
     cr.fill()
-    bw, bh = h * 0.72, h * 0.8
-    panel(cr, (w - bw) / 2, h * 0.12, bw, bh, PALETTE["wood"], PALETTE["orange"])
-    glyph(cr, "pause", w / 2, h * 0.12 + bh * 0.16 * 0.15, bh * 0.06)
+    x, y, bw, bh = box(8, 30 + lift, 152, 292 + lift)
+    panel(cr, x, y, bw, bh, PALETTE["wood"], PALETTE["orange"], r=bw * 0.12)
+    glyph(cr, "pause", x + bw / 2, y + bh * 0.04, bh * 0.035)
+    x, y, bw, bh = box(172, 192 + lift, (568 if arg == "wide" else 480) - 12, 296 + lift)
+    # the mission texts are orange or white: a dark sheet carries both
+    panel(cr, x, y, bw, bh, PALETTE["wood"], r=bh * 0.16, sheet=((0.42, 0.27, 0.17), (0.30, 0.18, 0.10)))
+    for i in range(3):
+        yy = y + bh * (0.3 + i * 0.22)
+        cr.move_to(x + bw * 0.06, yy + bh * 0.09)
+        cr.line_to(x + bw * 0.94, yy + bh * 0.09)
+        cr.set_line_width(max(1.0, k * 0.6))
+        set_rgb(cr, (0.6, 0.42, 0.28))
+        cr.stroke()
+    glyph(cr, "star", x + bw - bh * 0.16, y + bh * 0.18, bh * 0.1)
+    x, y, bw, bh = box(160, 6 + lift, 470, 166 + lift)
+    panel(cr, x, y, bw, bh, PALETTE["blue"], r=bh * 0.1, sheet=((0.30, 0.45, 0.70), (0.18, 0.28, 0.50)))
+    glyph(cr, "store", x + bw - bh * 0.1, y + bh * 0.12, bh * 0.07)
 
 
 def d_stamp(cr, w, h, arg, lang, rnd):
@@ -600,15 +641,17 @@ def d_stamp(cr, w, h, arg, lang, rnd):
 
 
 def d_talkframe(cr, w, h, arg, lang, rnd):
+    """Speech panel; the game writes the line in bright green over it, so it is dark."""
     lw = h * 0.03
     rrect(cr, w * 0.02, h * 0.06, w * 0.96, h * 0.86, h * 0.22)
-    fill_stroke(cr, vgrad(0, h, [(0, (1, 0.99, 0.95)), (1, (0.97, 0.9, 0.78))]), lw)
+    fill_stroke(cr, vgrad(0, h, [(0, (0.20, 0.22, 0.34, 0.94)), (1, (0.10, 0.11, 0.20, 0.94))]), lw)
     rrect(cr, w * 0.04, h * 0.13, w * 0.92, h * 0.72, h * 0.17)
     cr.set_line_width(lw * 0.5)
-    set_rgb(cr, (0.9, 0.7, 0.45))
+    set_rgb(cr, (0.55, 0.65, 0.95), 0.7)
     cr.set_dash([h * 0.05, h * 0.04])
     cr.stroke()
     cr.set_dash([])
+    gloss(cr, w * 0.03, h * 0.08, w * 0.94, h * 0.5, h * 0.2, alpha=0.18)
 
 
 TUT_GLYPHS = {1: ("eye", "star"), 2: ("ok", "coin"), 3: ("clock", "bomb"), 4: ("coin", "hourglass"),
@@ -663,10 +706,14 @@ def d_vsresult(cr, w, h, won, lang, rnd):
     bh = h * 0.84 * 0.16
     cy = h * 0.12 - bh * 0.35 + bh / 2
     text(cr, word("win" if won else "lose", lang), w / 2, cy, bh * 0.6, lang, max_w=w * 0.5)
+    # The game writes the two white scores side by side just below the centre.
+    rrect(cr, w / 2 - w * 0.18, h / 2 + h * 0.05 - h * 0.1, w * 0.36, h * 0.2, h * 0.08)
+    fill_stroke(cr, (0.25, 0.18, 0.35), h * 0.008)
+    text(cr, ":", w / 2, h / 2 + h * 0.05, h * 0.1, fill=WHITE, outline=0)
     if won:
-        glyph(cr, "trophy", w / 2, h * 0.48, h * 0.16)
+        glyph(cr, "trophy", w / 2, h * 0.27, h * 0.07)
     else:
-        face(cr, w / 2, h * 0.48, h * 0.14, 12)
+        face(cr, w / 2, h * 0.27, h * 0.065, 12)
 
 
 def d_vsstrip(cr, w, h, arg, lang, rnd):

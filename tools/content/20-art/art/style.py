@@ -80,7 +80,7 @@ def fill_stroke(cr, fill, lw, ink=INK):
         cr.set_source_rgba(*fill) if len(fill) == 4 else cr.set_source_rgb(*fill)
     if lw > 0:
         cr.fill_preserve()
-        cr.set_source_rgb(*ink)
+        cr.set_source_rgba(*ink) if len(ink) == 4 else cr.set_source_rgb(*ink)
         cr.set_line_width(lw)
         cr.stroke()
     else:
@@ -121,15 +121,17 @@ def candy_box(cr, x, y, w, h, r, colors, lw=None, shine=True, drop=True):
         gloss(cr, x + lw, y + lw * 0.6, w - 2 * lw, h - 2 * lw, r * 0.8)
 
 
-def panel(cr, x, y, w, h, colors=None, title_band=None, r=None):
-    """Dialog board: a wooden-edged frame around a cream sheet."""
+def panel(cr, x, y, w, h, colors=None, title_band=None, r=None, sheet=None):
+    """Dialog board: a wooden-edged frame around a sheet (cream unless `sheet` gives the
+    top and bottom colours: dark sheets carry the game's yellow labels)."""
     colors = colors or PALETTE["wood"]
     r = r if r is not None else min(w, h) * 0.09
     lw = max(3.0, min(w, h) * 0.018)
     candy_box(cr, x, y, w, h, r, colors, lw=lw, shine=False)
     inset = min(w, h) * 0.055
     rrect(cr, x + inset, y + inset, w - 2 * inset, h - 2 * inset, r * 0.7)
-    fill_stroke(cr, vgrad(y, y + h, [(0, (1.0, 0.98, 0.92)), (1, (0.98, 0.90, 0.76))]), lw * 0.6,
+    sheet = sheet or ((1.0, 0.98, 0.92), (0.98, 0.90, 0.76))
+    fill_stroke(cr, vgrad(y, y + h, [(0, sheet[0]), (1, sheet[1])]), lw * 0.6,
                 darker(colors[1], 0.2))
     # Studs in the corners.
     for cx, cy in ((x + inset * 0.5, y + inset * 0.5), (x + w - inset * 0.5, y + inset * 0.5),
