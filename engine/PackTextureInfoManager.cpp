@@ -20,6 +20,10 @@ struct CarryOver {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
+// More frames than any picture of the 16 MiB limit can hold side by side (2048 pixels wide
+// at one pixel each) only come from a broken file.
+const int kMaxFrames = 4096;
+
 void readInt(tinyxml2::XMLElement const* e, const char* name, int& value) {
     int v = 0;
     if (e->QueryIntAttribute(name, &v) == tinyxml2::XML_SUCCESS) value = v;
@@ -35,7 +39,7 @@ void registerSet(tinyxml2::XMLElement const* set, CarryOver& carry) {
     std::string imageFile = readString(set, "Imagefile");
     readInt(set, "Width", carry.setWidth);
     readInt(set, "Height", carry.setHeight);
-    const float W = static_cast<float>(carry.setWidth), H = static_cast<float>(carry.setHeight);
+    const double W = carry.setWidth, H = carry.setHeight;
     const bool usable = carry.setWidth > 0 && carry.setHeight > 0;
 
     EntityInfo info;
@@ -48,13 +52,22 @@ void registerSet(tinyxml2::XMLElement const* set, CarryOver& carry) {
         int n = 1;
         if (image->QueryIntAttribute("AnimNum", &n) != tinyxml2::XML_SUCCESS) n = 1;
 
+        if (n > kMaxFrames) {
+            logString(createStringFromFormat("image.xml: %s of %s has %d frames, kept %d", name.c_str(),
+                                             setName.c_str(), n, kMaxFrames)
+                          .c_str());
+            n = kMaxFrames;
+        }
+
         AnimationInfo anim;
         anim.texture = imageFile;
+        // Sums in double: attribute values near the int range must not overflow.
+        const double x = carry.x, y = carry.y, w = carry.w, h = carry.h;
         for (int i = 0; usable && i < n; ++i) {
-            float left = static_cast<float>(carry.x + i * carry.w) / W;
-            float right = static_cast<float>(carry.x + (i + 1) * carry.w) / W;
-            float top = static_cast<float>(carry.y) / H;
-            float bottom = static_cast<float>(carry.y + carry.h) / H;
+            float left = static_cast<float>((x + i * w) / W);
+            float right = static_cast<float>((x + (i + 1) * w) / W);
+            float top = static_cast<float>(y / H);
+            float bottom = static_cast<float>((y + h) / H);
             anim.frames.emplace_back(left, top, right, top, left, bottom, right, bottom);
         }
         info.addAnimationInfo(name, anim);

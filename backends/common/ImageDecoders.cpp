@@ -4,7 +4,6 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 // jpeglib.h needs size_t and FILE declared first.
 #include <jpeglib.h>
@@ -40,10 +39,28 @@ void pngError(png_structp png, png_const_charp msg) {
 
 void pngWarning(png_structp, png_const_charp) {}
 
+// The whole file is in memory: a chunk that claims more bytes than follow it is corrupt.
+// libpng would otherwise allocate what some chunks (sPLT among them) claim before reading.
+bool pngChunksFit(const unsigned char* data, std::size_t size) {
+    std::size_t pos = 8;
+    while (pos + 12 <= size) {
+        std::size_t length = (std::size_t(data[pos]) << 24) | (std::size_t(data[pos + 1]) << 16) |
+                             (std::size_t(data[pos + 2]) << 8) | std::size_t(data[pos + 3]);
+        if (length > size - pos - 12) return false;
+        if (std::memcmp(data + pos + 4, "IEND", 4) == 0) return true;
+        pos += 12 + length;
+    }
+    return false;  // no IEND: truncated
+}
+
 bool decodePng(const unsigned char* data, std::size_t size, unsigned char* dest, std::size_t capacity,
                ImageDesc& desc, std::string& error) {
     if (size < 8 || png_sig_cmp(data, 0, 8) != 0) {
         error = "not a PNG file";
+        return false;
+    }
+    if (!pngChunksFit(data, size)) {
+        error = "truncated or corrupt PNG chunks";
         return false;
     }
     PngErrorState st{};
@@ -59,14 +76,18 @@ bool decodePng(const unsigned char* data, std::size_t size, unsigned char* dest,
         return false;
     }
     PngSource src{data, size, 0};
-    // Kept outside the setjmp frame so their values are defined after a longjmp.
-    std::vector<png_bytep> rows;
+    // Nothing that owns memory may be live across the setjmp: a longjmp would leave it in an
+    // indeterminate state. Rows are read straight into the destination.
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
         error = st.message;
         return false;
     }
     png_set_read_fn(png, &src, pngRead);
+    // A broken chunk length must not turn into a huge allocation: no chunk of a picture
+    // that fits the 16 MiB block needs more, and no side is longer than 16384 pixels.
+    png_set_chunk_malloc_max(png, 16u << 20);
+    png_set_user_limits(png, 16384, 16384);
     png_read_info(png, info);
     png_uint_32 w = png_get_image_width(png, info);
     png_uint_32 h = png_get_image_height(png, info);
@@ -79,7 +100,7 @@ bool decodePng(const unsigned char* data, std::size_t size, unsigned char* dest,
     if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
     if (bitDepth == 16) png_set_strip_16(png);
     if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
-    png_set_interlace_handling(png);
+    int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
 
     int bpp = alpha ? 4 : 3;
@@ -93,9 +114,9 @@ bool decodePng(const unsigned char* data, std::size_t size, unsigned char* dest,
         error = "image too large";
         return false;
     }
-    rows.resize(h);
-    for (png_uint_32 y = 0; y < h; ++y) rows[y] = dest + static_cast<std::size_t>(y) * w * bpp;
-    png_read_image(png, rows.data());
+    // Interlaced images: each pass refines the rows read by the previous one.
+    for (int pass = 0; pass < passes; ++pass)
+        for (png_uint_32 y = 0; y < h; ++y) png_read_row(png, dest + static_cast<std::size_t>(y) * w * bpp, nullptr);
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
 
@@ -152,6 +173,14 @@ bool decodeJpeg(const unsigned char* data, std::size_t size, unsigned char* dest
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, const_cast<unsigned char*>(data), static_cast<unsigned long>(size));
     jpeg_read_header(&cinfo, TRUE);
+    // Checked before decompression starts: a progressive picture gets a whole-image buffer
+    // of the size its header claims.
+    if (static_cast<unsigned long long>(cinfo.image_width) * cinfo.image_height * 3 > capacity) {
+        jpeg_destroy_decompress(&cinfo);
+        error = "image too large";
+        return false;
+    }
+    cinfo.mem->max_memory_to_use = 96L << 20;
     cinfo.out_color_space = JCS_RGB;
     jpeg_start_decompress(&cinfo);
     unsigned w = cinfo.output_width, h = cinfo.output_height;

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -117,6 +118,15 @@ TEST_F(AtlasTest, FirstElementWithoutSizesAndMalformedText) {
     load("<r><Imageset Name=\"s\" Imagefile=\"s.png\"><Image Name=\"i\" XPos=\"1\"/></Imageset></r>");
     ASSERT_NE(anim("s", "i"), nullptr);
     EXPECT_TRUE(anim("s", "i")->frames.empty());
+
+    // Absurd numbers from a broken file: a bounded number of frames, finite coordinates.
+    load("<r><Imageset Name=\"big\" Imagefile=\"b.png\" Width=\"7\" Height=\"7\">"
+         "<Image Name=\"i\" XPos=\"2147483000\" YPos=\"2147483000\" Width=\"2147483000\" "
+         "Height=\"2147483000\" AnimNum=\"2000000000\"/></Imageset></r>");
+    ASSERT_NE(anim("big", "i"), nullptr);
+    EXPECT_EQ(anim("big", "i")->frames.size(), 4096u);
+    EXPECT_TRUE(std::isfinite(anim("big", "i")->frames.back().brU));
+    EXPECT_GT(anim("big", "i")->frames.back().brU, anim("big", "i")->frames.back().blU);
 
     // A document broken inside its second set keeps the first set.
     load("<r><Imageset Name=\"ok\" Imagefile=\"ok.png\" Width=\"10\" Height=\"10\">"

@@ -90,6 +90,19 @@ TEST_F(TextureTest, UnreadablePicturesGiveAnEmptyTextureAndALogLine) {
     std::vector<unsigned char> truncatedPng(png.begin(), png.begin() + png.size() / 2);
     std::vector<unsigned char> truncatedJpg(jpg.begin(), jpg.begin() + jpg.size() / 2);
     std::vector<unsigned char> headerOnlyJpg(jpg.begin(), jpg.begin() + 20);
+    // A palette PNG whose sPLT chunk claims 1.9 GB (libpng would allocate it before reading).
+    const unsigned char hugeChunk[] = {
+        0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0, 0, 16, 0, 0, 0, 16, 2, 3, 0, 0,
+        0, 0x62, 0x9d, 0x17, 0xf2, 0, 0, 0, 9, 's', 's', 's', 's', 's', 's', 's', 's', 's', 's', 's', 's', 's',
+        's', 's', 's', 's', 0x73, 0x73, 0x73, 0x73, 's', 'P', 'L', 'T', 'E', 0xc0, 0, 0, 0, 0x80, 0, 0xff, 0xff};
+    // A JPEG whose frame header claims 65000 x 65000 pixels.
+    std::vector<unsigned char> hugeJpg = jpg;
+    for (size_t i = 2; i + 8 < hugeJpg.size(); ++i)
+        if (hugeJpg[i] == 0xFF && (hugeJpg[i + 1] == 0xC0 || hugeJpg[i + 1] == 0xC2)) {
+            hugeJpg[i + 5] = hugeJpg[i + 7] = 0xFD;
+            hugeJpg[i + 6] = hugeJpg[i + 8] = 0xE8;
+            break;
+        }
     struct Case {
         const char* name;
         std::vector<unsigned char> bytes;
@@ -101,6 +114,8 @@ TEST_F(TextureTest, UnreadablePicturesGiveAnEmptyTextureAndALogLine) {
         {"png-named.jpg", png},  // the name decides the format
         {"noise.bin", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
         {"empty.png", {}},
+        {"huge-chunk.png", std::vector<unsigned char>(hugeChunk, hugeChunk + sizeof hugeChunk)},
+        {"huge.jpg", hugeJpg},
     };
     QuadRenderer& q = QuadRenderer::getSingleton();
     for (const auto& c : cases) {
