@@ -169,32 +169,45 @@ def d_talkhead(cr, w, h, arg, lang, rnd):
 
 
 def d_projector(cr, w, h, arg, lang, rnd):
-    lw = h * 0.04
-    rrect(cr, w * 0.12, h * 0.25, w * 0.6, h * 0.6, h * 0.12)
-    fill_stroke(cr, vgrad(h * 0.25, h * 0.85, [(0, (0.55, 0.55, 0.62)), (1, (0.3, 0.3, 0.36))]), lw)
-    for cx in (0.3, 0.55):
-        cr.arc(w * cx, h * 0.2, h * 0.17, 0, 2 * math.pi)
-        fill_stroke(cr, (0.25, 0.25, 0.3), lw)
-        cr.arc(w * cx, h * 0.2, h * 0.05, 0, 2 * math.pi)
-        set_rgb(cr, (0.7, 0.7, 0.75))
+    """Film projector at the foot of the stage; its lens looks up at the world cards (the
+    beam picture starts just above its top, a little right of its centre)."""
+    lw = h * 0.035
+    for cx in (0.2, 0.8):
+        cr.arc(w * cx, h * 0.3, h * 0.24, 0, 2 * math.pi)
+        fill_stroke(cr, (0.28, 0.28, 0.34), lw)
+        for k in range(3):
+            a = k * 2 * math.pi / 3
+            cr.arc(w * cx + h * 0.12 * math.cos(a), h * 0.3 + h * 0.12 * math.sin(a), h * 0.05, 0, 2 * math.pi)
+            set_rgb(cr, (0.55, 0.55, 0.6))
+            cr.fill()
+    rrect(cr, w * 0.08, h * 0.42, w * 0.84, h * 0.52, h * 0.14)
+    fill_stroke(cr, vgrad(h * 0.42, h * 0.94, [(0, (0.62, 0.62, 0.70)), (1, (0.32, 0.32, 0.38))]), lw)
+    gloss(cr, w * 0.1, h * 0.44, w * 0.8, h * 0.48, h * 0.12, alpha=0.3)
+    rrect(cr, w * 0.47, h * 0.14, w * 0.16, h * 0.34, h * 0.05)
+    fill_stroke(cr, (0.40, 0.40, 0.46), lw)
+    cr.save()
+    cr.translate(w * 0.55, h * 0.14)
+    cr.scale(1, 0.4)
+    cr.arc(0, 0, w * 0.085, 0, 2 * math.pi)
+    cr.restore()
+    fill_stroke(cr, rgrad(w * 0.55, h * 0.14, w * 0.09, [(0, (1, 1, 0.9)), (1, (0.95, 0.8, 0.4))]), lw * 0.8)
+    for i in range(4):
+        rrect(cr, w * (0.16 + i * 0.07), h * 0.62, w * 0.045, h * 0.16, h * 0.02)
+        set_rgb(cr, (0.22, 0.22, 0.26))
         cr.fill()
-    rrect(cr, w * 0.7, h * 0.38, w * 0.2, h * 0.34, h * 0.06)
-    fill_stroke(cr, (0.4, 0.4, 0.45), lw)
-    cr.arc(w * 0.9, h * 0.55, h * 0.14, 0, 2 * math.pi)
-    fill_stroke(cr, rgrad(w * 0.9, h * 0.55, h * 0.14, [(0, (1, 1, 0.85)), (1, (0.95, 0.8, 0.4))]), lw)
-    for i in range(3):
-        cr.rectangle(w * (0.2 + i * 0.12), h * 0.6, w * 0.07, h * 0.08)
-        set_rgb(cr, (0.2, 0.2, 0.24))
-        cr.fill()
+    cr.arc(w * 0.8, h * 0.68, h * 0.07, 0, 2 * math.pi)
+    fill_stroke(cr, (0.95, 0.3, 0.3), lw * 0.6)
 
 
 def d_beam(cr, w, h, arg, lang, rnd):
-    cr.move_to(0, h * 0.45)
+    """Light going up from the projector's lens (bottom, a little left of the centre) and
+    widening towards the card above."""
+    cr.move_to(w * 0.42, h)
+    cr.line_to(w * 0.52, h)
     cr.line_to(w, 0)
-    cr.line_to(w, h)
+    cr.line_to(0, 0)
     cr.close_path()
-    g = cairo_linear(0, 0, w, 0, [(0, (1, 1, 0.85, 0.75)), (1, (1, 1, 0.85, 0.05))])
-    cr.set_source(g)
+    cr.set_source(vgrad(0, h, [(0, (1, 1, 0.85, 0.05)), (0.7, (1, 1, 0.85, 0.45)), (1, (1, 1, 0.9, 0.8))]))
     cr.fill()
 
 
@@ -417,18 +430,7 @@ def d_card(cr, w, h, arg, lang, rnd):
 
 def d_map(cr, w, h, arg, lang, rnd):
     """Scenery only: the game draws the nodes and the paths between them over it."""
-    scenes.scene(cr, w, h, arg, rnd, horizon=0.3, props=True)
-    ground = scenes.theme(arg)[3]
-    for _ in range(26):
-        x, y, r = rnd.uniform(0.03, 0.97) * w, rnd.uniform(0.45, 0.97) * h, rnd.uniform(0.008, 0.016) * h
-        for k in range(5):
-            a = k * 2 * math.pi / 5
-            cr.arc(x + r * math.cos(a), y + r * math.sin(a), r * 0.7, 0, 2 * math.pi)
-            set_rgb(cr, lighter(ground, 0.55), 0.85)
-            cr.fill()
-        cr.arc(x, y, r * 0.55, 0, 2 * math.pi)
-        set_rgb(cr, (1, 0.85, 0.3), 0.9)
-        cr.fill()
+    scenes.map_scene(cr, w, h, arg, rnd)
 
 
 def d_loading(cr, w, h, arg, lang, rnd):

@@ -672,3 +672,76 @@ def emblem(cr, cx, cy, s, world):
             7: "heart", 8: "gift", 9: "heart", 10: "eye", 11: "clock", 12: "bomb", 13: "trophy",
             14: "heart"}[t]
     glyph(cr, sign, cx, cy, s * 0.55)
+
+
+def _mini_prop(cr, t, x, y, s, lw, rnd):
+    """One small landmark of the world's theme standing on (x, y)."""
+    if t in (1, 8):
+        _pine(cr, x, y, s, lw, snow=True, lights=(t == 8), rnd=rnd)
+    elif t in (0, 7):
+        _round_tree(cr, x, y, s, lw, (0.98, 0.70, 0.80) if rnd.random() < 0.6 else (0.45, 0.75, 0.35), WHITE, rnd)
+    elif t == 2:
+        _round_tree(cr, x, y, s, lw, mix((0.30, 0.65, 0.22), (0.20, 0.50, 0.18), rnd.random()))
+    elif t in (3, 10, 14):
+        _palm(cr, x, y, s, lw)
+    elif t == 4:
+        cr.arc(x, y - s * 0.3, s * 0.3, 0, 2 * math.pi)
+        fill_stroke(cr, rgrad(x - s * 0.1, y - s * 0.4, s * 0.4, [(0, (0.8, 0.75, 0.9)), (1, (0.45, 0.4, 0.6))]), lw)
+    elif t == 5:
+        _pumpkin(cr, x, y, s * 0.7, lw)
+    elif t == 6:
+        star_path(cr, x, y - s * 0.3, s * 0.3)
+        fill_stroke(cr, rnd.choice(((1, 0.85, 0.3), (0.4, 0.9, 1), (1, 0.4, 0.8))), lw)
+    elif t == 9:
+        _cake(cr, x, y, s * 0.6, lw, rnd)
+    elif t == 11:
+        for k in range(2):
+            cr.arc(x + k * s * 0.3, y - s * 0.1, s * 0.15, math.pi, 0)
+            set_rgb(cr, WHITE, 0.8)
+            cr.set_line_width(lw)
+            cr.stroke()
+    elif t == 12:
+        cr.save()
+        cr.translate(x, y - s * 0.2)
+        cr.scale(0.8, 1)
+        cr.arc(0, 0, s * 0.18, 0, 2 * math.pi)
+        cr.restore()
+        fill_stroke(cr, (1, 0.97, 0.88), lw)
+    elif t == 13:
+        _building(cr, x - s * 0.2, y, s * 0.4, s * rnd.uniform(0.6, 1.0), lw, (0.55, 0.62, 0.75), rnd)
+
+
+def map_scene(cr, w, h, world, rnd):
+    """Level map backdrop: the world's landscape as a band along the top, its ground over
+    the rest with small landmarks scattered about (the game draws nodes and paths on it)."""
+    name, sky0, sky1, g0, g1, accent = theme(world)
+    t = world if world >= 1 else 0
+    lw = max(1.5, min(w, h) * 0.004)
+    cr.rectangle(0, 0, w, h)
+    cr.set_source(vgrad(0, h, [(0, g0), (1, g1)]))
+    cr.fill()
+    band = h * 0.26
+    cr.save()
+    cr.rectangle(0, 0, w, band)
+    cr.clip()
+    scene(cr, w, band * 1.25, world, rnd, horizon=0.72, props=True)
+    cr.restore()
+    # soft patches of lighter ground
+    for _ in range(10):
+        x, y, r = rnd.uniform(0, w), rnd.uniform(band, h), rnd.uniform(0.06, 0.14) * w
+        cr.save()
+        cr.translate(x, y)
+        cr.scale(1, 0.45)
+        cr.arc(0, 0, r, 0, 2 * math.pi)
+        cr.restore()
+        set_rgb(cr, lighter(g0, 0.25), 0.35)
+        cr.fill()
+    spots = []
+    for _ in range(200):
+        if len(spots) >= 16:
+            break
+        x, y = rnd.uniform(0.04, 0.96) * w, rnd.uniform(band + h * 0.08, h * 0.98)
+        if all((x - a) ** 2 + (y - b) ** 2 > (h * 0.14) ** 2 for a, b in spots):
+            spots.append((x, y))
+    for x, y in sorted(spots, key=lambda p: p[1]):
+        _mini_prop(cr, t, x, y, h * rnd.uniform(0.07, 0.1), lw, rnd)
