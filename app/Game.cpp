@@ -16,6 +16,7 @@
 #include "game/data/LevelInfo.h"
 #include "game/data/LevelTalkInfo.h"
 #include "game/data/MissionManager.h"
+#include "game/data/PicInfo.h"
 #include "game/data/SkillInfo.h"
 #include "game/data/StoreItemInfo.h"
 #include "game/player/GameRecord.h"
@@ -56,6 +57,7 @@ void initGame(void*) {
     logString("Load 0");
     // 15. Catalogues (the picture catalogue comes second, after the characters).
     CharacterInfo::load();
+    PicInfoManager::init();
     LevelInfoManager::init();
     LevelTalkInfoManager::init();
     SkillInfoManager::init();

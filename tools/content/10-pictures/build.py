@@ -1,0 +1,490 @@
+"""Builds the picture sets, their atlas description and the picture catalogue.
+
+Reads pictures.txt (the sets and their pictures) and words.txt (category and colour tags),
+the Fluent emoji pictures in three styles (3D WebP, flat and colour SVG) and writes:
+
+  tex/s_<k>.png, tex/<s-1>_<k>.png  one sheet per set and style, k = 1 (3D), 2 (flat), 4 (colour)
+  image.xml                         the atlas of every set (rectangles shared by its sheets)
+  data/ios/info.txt                 the catalogue: one line per picture, then "End"
+  data/ios/lc.txt                   per tag: measure word, English singular and plural
+  $WORK/locale/cht/10-tags.locale   the Traditional Chinese display of every tag
+  NOTICE                            the pictures' section of the pack's attributions
+
+Everything is derived from the inputs in a fixed order, so two runs write the same bytes.
+"""
+
+import json
+import os
+import re
+import subprocess
+import sys
+from xml.sax.saxutils import quoteattr
+
+from PIL import Image, ImageDraw, ImageFont
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ASSETS = os.environ["ASSETS"]
+WORK = os.environ["WORK"]
+NPM = os.path.join(os.environ["CACHE"], "npm", "node_modules")
+CELL = 32                      # pixels per grid cell (20 units x 1.6)
+PAD = 2                        # empty pixels between two rectangles of a sheet
+SHEETS = (1, 2, 4)             # picture sheets: 3D, flat, colour
+STYLE_OF_SHEET = {1: "3d", 2: "flat", 4: "modern"}
+SVG_RENDER = 512               # SVGs are rasterised at this size, then scaled down
+FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+COLOUR_SHARE = 0.45            # a colour covering this share of the opaque pixels is a tag
+ALT_COLOUR_SHARE = 0.30        # a second colour this large is a tap-only tag
+
+
+def edge_of(set_id):
+    return {"P1": 512, "P3": 2048}.get(set_id, 1024)
+
+
+def sheet_path(set_num, k):
+    return "tex/s_%d.png" % k if set_num == 1 else "tex/%d_%d.png" % (set_num - 1, k)
+
+
+def fail(msg):
+    sys.exit("10-pictures: " + msg)
+
+
+# ---------------------------------------------------------------- tables
+
+def read_words():
+    words = {}
+    for n, line in enumerate(open(os.path.join(HERE, "words.txt"), encoding="utf-8"), 1):
+        line = line.split("#", 1)[0].split()
+        if not line:
+            continue
+        if len(line) != 5:
+            fail("words.txt:%d: want 5 fields" % n)
+        tag, trad, measure, sing, plur = line
+        words[tag] = {"trad": trad, "measure": measure, "sing": sing, "plur": plur}
+    return words
+
+
+class Pic:
+    def __init__(self, **kw):
+        self.__dict__.update(kw)
+
+
+def read_pictures():
+    sets, cur, group = [], None, None
+    for n, raw in enumerate(open(os.path.join(HERE, "pictures.txt"), encoding="utf-8"), 1):
+        line = raw.split("#", 1)[0].split()
+        if not line:
+            continue
+        where = "pictures.txt:%d" % n
+        if line[0] == "set":
+            cur = {"id": line[1], "title": " ".join(line[2:]), "pics": []}
+            sets.append(cur)
+            group = None
+        elif line[0] == "special":
+            cur["pics"].append(Pic(name=line[1], source=line[2], size=int(line[3]), tags=[],
+                                   alt=[], flags=0, zh=None, where=where, colour=False))
+        elif line[0] == "group":
+            group = {"measure": line[1], "flags": int(line[2]), "tags": line[3:]}
+        else:
+            if group is None:
+                fail(where + ": picture before any group")
+            source, size, zh, sing = line[0], int(line[1]), line[2], line[3]
+            rest = line[4:]
+            plur = None
+            if rest and "=" not in rest[0] and rest[0][0] not in "+-|" and rest[0] != "nocolour":
+                plur, rest = rest[0], rest[1:]
+            p = Pic(source=source, size=size, zh=zh, sing=sing, plur=plur,
+                    measure=group["measure"], flags=group["flags"], tags=list(group["tags"]),
+                    alt=[], colour=True, where=where)
+            for opt in rest:
+                if opt.startswith("m="):
+                    p.measure = opt[2:]
+                elif opt.startswith("f="):
+                    p.flags = int(opt[2:])
+                elif opt.startswith("+"):
+                    p.tags.append(opt[1:])
+                elif opt.startswith("-"):
+                    p.tags.remove(opt[1:])
+                elif opt.startswith("|"):
+                    p.alt.append(opt[1:])
+                elif opt == "nocolour":
+                    p.colour = False
+                else:
+                    fail("%s: unknown option %s" % (where, opt))
+            if not 2 <= size <= 6:
+                fail(where + ": size must be 2 to 6")
+            p.name = str(len(cur["pics"]) + 1)
+            cur["pics"].append(p)
+    return sets
+
+
+# ---------------------------------------------------------------- sources
+
+def slug(text):
+    return re.sub(r"[^a-z0-9]+", "-", text.lower()).strip("-")
+
+
+def codepoints():
+    """Fluent name -> code point file stem, from the openmoji metadata."""
+    data = json.load(open(os.path.join(NPM, "openmoji", "data", "openmoji.json"), encoding="utf-8"))
+    out = {}
+    for e in data:
+        if e["skintone"]:
+            continue
+        out.setdefault(slug(e["annotation"]), e["hexcode"].lower())
+    return out
+
+
+def webp_path(hexcode):
+    base = os.path.join(NPM, "@lobehub", "fluent-emoji-3d", "assets")
+    for stem in (hexcode, hexcode.replace("-fe0f", ""), hexcode + "-fe0f"):
+        p = os.path.join(base, stem + ".webp")
+        if os.path.exists(p):
+            return p
+    return None
+
+
+def load_style(source, style, cps):
+    """The source picture in one style as an RGBA image trimmed to its opaque bounds."""
+    if style == "3d":
+        hexcode = cps.get(source)
+        path = webp_path(hexcode) if hexcode else None
+        if not path:
+            fail("no 3D picture for %s" % source)
+        img = Image.open(path).convert("RGBA")
+    else:
+        svg = os.path.join(NPM, "fluentui-emoji", "icons", style, source + ".svg")
+        if not os.path.exists(svg):
+            fail("no %s picture for %s" % (style, source))
+        cache = os.path.join(WORK, "pics", style, source + ".png")
+        if not os.path.exists(cache):
+            os.makedirs(os.path.dirname(cache), exist_ok=True)
+            subprocess.run(["rsvg-convert", "-w", str(SVG_RENDER), "-h", str(SVG_RENDER),
+                            "-o", cache + ".tmp", svg], check=True)
+            os.replace(cache + ".tmp", cache)
+        img = Image.open(cache).convert("RGBA")
+    return trim(img)
+
+
+def trim(img):
+    box = img.getchannel("A").point(lambda a: 255 if a > 8 else 0).getbbox()
+    return img.crop(box) if box else img
+
+
+def scaled(img, w, h):
+    """img scaled to w x h with premultiplied filtering (no dark fringes)."""
+    return img.convert("RGBa").resize((w, h), Image.LANCZOS).convert("RGBA")
+
+
+def fit_into(img, w, h):
+    """img scaled to fit a w x h box, centred on a transparent w x h canvas."""
+    s = min(w / img.width, h / img.height)
+    iw, ih = max(1, round(img.width * s)), max(1, round(img.height * s))
+    out = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    out.alpha_composite(scaled(img, iw, ih), ((w - iw) // 2, (h - ih) // 2))
+    return out
+
+
+def compose_ad(style, cps):
+    """The advertisement picture: a poster of the game, a magnifier over a field of pictures."""
+    size = 512
+    img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((8, 8, size - 8, size - 8), radius=56, fill=(255, 240, 196, 255),
+                        outline=(232, 112, 40, 255), width=14)
+    for text, pt, y in (("Spyglade", 84, 30), ("FIND IT!", 44, 124)):
+        font = ImageFont.truetype(FONT, pt)
+        tw = d.textlength(text, font=font)
+        d.text(((size - tw) / 2, y), text, font=font, fill=(214, 58, 36, 255))
+    for i, src in enumerate(("red-apple", "automobile", "cat", "soccer-ball", "crown", "rose")):
+        x, y = 48 + (i % 3) * 142, 190 + (i // 3) * 142
+        img.alpha_composite(fit_into(load_style(src, style, cps), 120, 120), (x, y))
+    glass = fit_into(load_style("magnifying-glass-tilted-left", style, cps), 300, 300)
+    img.alpha_composite(glass, (190, 196))
+    return trim(img)
+
+
+# ---------------------------------------------------------------- colours
+
+COLOUR_WORDS = ("红色", "橙色", "黄色", "绿色", "蓝色", "紫色", "粉色", "棕色", "白色", "黑色", "灰色")
+
+
+def colour_of(r, g, b):
+    import colorsys
+    h, s, v = colorsys.rgb_to_hsv(r / 255, g / 255, b / 255)
+    h *= 360
+    if v < 0.22:
+        return "黑色"
+    if s < 0.16:
+        return "白色" if v > 0.82 else "灰色"
+    if 215 <= h < 295 and s < 0.6 and v < 0.62:
+        return "黑色"                 # the styles draw black as a dark slate
+    if h < 48 and ((v < 0.75 and s < 0.75) or (h >= 22 and s < 0.7)):
+        return "棕色"                 # dark warm tones, and tan
+    if h < 12 or h >= 345:
+        return "粉色" if s < 0.45 and v > 0.8 else "红色"
+    if h < 40:
+        return "橙色"
+    if h < 68:
+        return "黄色"
+    if h < 185:
+        return "绿色"
+    if h < 255:
+        return "蓝色"
+    if h < 290:
+        return "紫色"
+    return "粉色"
+
+
+def colours(img):
+    """Colour words by their share of the opaque pixels, largest first."""
+    small = img.resize((48, max(1, round(48 * img.height / img.width))), Image.NEAREST)
+    counts, total = {}, 0
+    for r, g, b, a in small.getdata():
+        if a < 128:
+            continue
+        c = colour_of(r, g, b)
+        counts[c] = counts.get(c, 0) + 1
+        total += 1
+    return sorted(((n / total, c) for c, n in counts.items()), key=lambda t: (-t[0], t[1])) if total else []
+
+
+# ---------------------------------------------------------------- packing
+
+def pack(sizes, edge):
+    """Skyline bottom-left packing of (w, h) boxes into an edge x edge sheet.
+    Returns the top-left corner of every box, in the order given."""
+    order = sorted(range(len(sizes)), key=lambda i: (-sizes[i][1], -sizes[i][0], i))
+    sky = [[0, 0, edge]]                        # segments: x, top y, width
+    pos = [None] * len(sizes)
+    for i in order:
+        bw, bh = sizes[i][0] + PAD, sizes[i][1] + PAD
+        best = None
+        for j, (x, _, _) in enumerate(sky):
+            if x + bw > edge:
+                break
+            y, k, covered = 0, j, 0
+            while covered < bw:
+                y = max(y, sky[k][1])
+                covered += sky[k][2]
+                k += 1
+            if y + bh <= edge and (best is None or (y + bh, x) < best[0]):
+                best = ((y + bh, x), x, y)
+        if best is None:
+            fail("pictures do not fit on a %d sheet" % edge)
+        _, x, y = best
+        pos[i] = (x + PAD // 2, y + PAD // 2)
+        new = []
+        for sx, sy, sw in sky:
+            if sx + sw <= x or sx >= x + bw:
+                new.append([sx, sy, sw])
+                continue
+            if sx < x:
+                new.append([sx, sy, x - sx])
+            if sx + sw > x + bw:
+                new.append([x + bw, sy, sx + sw - x - bw])
+        new.append([x, y + bh, bw])
+        new.sort()
+        merged = []
+        for seg in new:
+            if merged and merged[-1][1] == seg[1] and merged[-1][0] + merged[-1][2] == seg[0]:
+                merged[-1][2] += seg[2]
+            else:
+                merged.append(seg)
+        sky = merged
+    return pos
+
+
+# ---------------------------------------------------------------- plurals, Traditional
+
+def pluralise(words):
+    """English plurals of the last word of each name, through pluralize."""
+    script = ("const p=require(%s);const w=JSON.parse(require('fs').readFileSync(0,'utf8'));"
+              "process.stdout.write(JSON.stringify(w.map(x=>p.plural(x))));"
+              % json.dumps(os.path.join(NPM, "pluralize")))
+    out = subprocess.run(["node", "-e", script], input=json.dumps(words).encode(),
+                         stdout=subprocess.PIPE, check=True).stdout
+    return json.loads(out)
+
+
+def traditional(texts):
+    out = subprocess.run(["opencc", "-c", "s2t.json"], input="\n".join(texts).encode("utf-8"),
+                         stdout=subprocess.PIPE, check=True).stdout.decode("utf-8")
+    res = out.split("\n")[:len(texts)]
+    if len(res) != len(texts):
+        fail("opencc returned %d lines for %d" % (len(res), len(texts)))
+    return res
+
+
+# ---------------------------------------------------------------- main
+
+def main():
+    words = read_words()
+    sets = read_pictures()
+    cps = codepoints()
+    seen_sources = {}
+    for s in sets:
+        for p in s["pics"]:
+            if p.source != "ad" and p.source in seen_sources:
+                fail("%s: %s is already in %s" % (p.where, p.source, seen_sources[p.source]))
+            seen_sources[p.source] = p.where
+            if p.source == "ad" and (s["id"], p.name) != ("P8", "14"):
+                fail("%s: the advertisement picture must be P8_14, not %s_%s" % (p.where, s["id"], p.name))
+
+    # Pictures in their three styles, the rectangles and the colour tags.
+    for s in sets:
+        for p in s["pics"]:
+            if p.source == "ad":
+                p.images = {st: compose_ad(st, cps) for st in ("3d", "flat", "modern")}
+            else:
+                p.images = {st: load_style(p.source, st, cps) for st in ("3d", "flat", "modern")}
+            ref = p.images["3d"]
+            long_side = CELL * p.size
+            if ref.width >= ref.height:
+                p.w, p.h = long_side, max(8, round(long_side * ref.height / ref.width))
+            else:
+                p.w, p.h = max(8, round(long_side * ref.width / ref.height)), long_side
+            if p.colour:
+                shares = colours(p.images["flat"])
+                if shares and shares[0][0] >= COLOUR_SHARE:
+                    p.tags.append(shares[0][1])
+                    if len(shares) > 1 and shares[1][0] >= ALT_COLOUR_SHARE:
+                        p.alt.append(shares[1][1])
+
+    # Sheets and atlas.
+    os.makedirs(os.path.join(ASSETS, "tex"), exist_ok=True)
+    tmp = os.path.join(WORK, "pics", "sheets")
+    os.makedirs(tmp, exist_ok=True)
+    xml = ['<?xml version="1.0" encoding="UTF-8"?>', "<Imagesets>"]
+    for s in sets:
+        num = int(s["id"][1:])
+        edge = edge_of(s["id"])
+        pos = pack([(p.w, p.h) for p in s["pics"]], edge)
+        for p, (x, y) in zip(s["pics"], pos):
+            p.x, p.y = x, y
+        xml.append('  <Imageset Name="%s" Imagefile="%s" Width="%d" Height="%d">'
+                   % (s["id"], sheet_path(num, 1), edge, edge))
+        for p in s["pics"]:
+            xml.append('    <Image Name=%s XPos="%d" YPos="%d" Width="%d" Height="%d"/>'
+                       % (quoteattr(p.name), p.x, p.y, p.w, p.h))
+        xml.append("  </Imageset>")
+        for k in SHEETS:
+            style = STYLE_OF_SHEET[k]
+            sheet = Image.new("RGBA", (edge, edge), (0, 0, 0, 0))
+            for p in s["pics"]:
+                img = p.images[style]
+                pic = scaled(img, p.w, p.h) if style == "3d" else fit_into(img, p.w, p.h)
+                sheet.alpha_composite(pic, (p.x, p.y))
+            raw = os.path.join(tmp, "%s_%d.png" % (s["id"], k))
+            sheet.save(raw)
+            out = os.path.join(ASSETS, sheet_path(num, k))
+            subprocess.run(["pngquant", "--force", "--strip", "--speed", "1", "--quality", "0-95",
+                            "--output", out, "--", raw], check=True)
+        print("10-pictures: %s %d pictures on %d x %d" % (s["id"], len(s["pics"]), edge, edge))
+    xml.append("</Imagesets>")
+    write(os.path.join(ASSETS, "image.xml"), "\n".join(xml) + "\n")
+
+    # Catalogue. Set P1 holds only the special pictures, which are not listed.
+    info = []
+    names = {}                      # tag -> (measure, singular, plural or None, where)
+    for s in sets:
+        if s["id"] == "P1":
+            continue
+        for p in s["pics"]:
+            tags = dedup([p.zh] + p.tags)
+            alt = [t for t in dedup(p.alt) if t not in tags]
+            line = "%s_%s %s" % (s["id"], p.name, " ".join(tags))
+            if alt:
+                line += " | " + " ".join(alt)
+            info.append("%s %d" % (line, p.flags))
+            if p.zh not in words:
+                old = names.get(p.zh)
+                if old and (old[1], old[2]) != (p.sing, p.plur):
+                    fail("%s: %s named %s here, %s at %s" % (p.where, p.zh, p.sing, old[1], old[3]))
+                names.setdefault(p.zh, (p.measure, p.sing, p.plur, p.where))
+            for t in tags[1:] + alt:
+                if t not in words:
+                    fail("%s: tag %s is not in words.txt" % (p.where, t))
+    write(os.path.join(ASSETS, "data", "ios", "info.txt"), "\n".join(info + ["End"]) + "\n")
+
+    used = []
+    for line in info:
+        for t in line.split()[1:-1]:
+            if t != "|" and t not in used:
+                used.append(t)
+    need = sorted(t for t in used if t not in words and names[t][2] is None)
+    plurals = dict(zip(need, [join_plural(names[t][1], w) for t, w in
+                              zip(need, pluralise([names[t][1].split("_")[-1] for t in need]))]))
+    lc, cht = [], []
+    trad = dict(zip(used, traditional(used)))
+    for t in used:
+        if t in words:
+            w = words[t]
+            lc.append("%s %s %s %s" % (t, w["measure"], w["sing"], w["plur"]))
+            cht.append('"%s" = "%s"' % (t, w["trad"]))
+        else:
+            measure, sing, plur, _ = names[t]
+            lc.append("%s %s %s %s" % (t, measure, sing, plur or plurals[t]))
+            cht.append('"%s" = "%s"' % (t, trad[t]))
+    write(os.path.join(ASSETS, "data", "ios", "lc.txt"), "\n".join(lc + ["End"]) + "\n")
+    write(os.path.join(WORK, "locale", "cht", "10-tags.locale"), "\n".join(cht) + "\n")
+
+    check_shared_tags(info)
+    write_notice()
+
+
+def dedup(seq):
+    out = []
+    for t in seq:
+        if t not in out:
+            out.append(t)
+    return out
+
+
+def join_plural(name, last_plural):
+    parts = name.split("_")
+    return "_".join(parts[:-1] + [last_plural])
+
+
+def check_shared_tags(info):
+    """Each set needs tags shared by several of its pictures to make objectives from."""
+    per_set = {}
+    for line in info:
+        first, *rest = line.split()
+        sid = first.split("_")[0]
+        tags = rest[:-1]
+        if "|" in tags:
+            tags = tags[:tags.index("|")]
+        for t in tags:
+            per_set.setdefault(sid, {}).setdefault(t, 0)
+            per_set[sid][t] += 1
+    for sid, counts in per_set.items():
+        shared = sorted(t for t, n in counts.items() if n >= 3)
+        print("10-pictures: %s shares %d tags among 3+ pictures: %s" % (sid, len(shared), " ".join(shared)))
+        if len(shared) < 8:
+            fail("%s has only %d tags shared by 3 or more pictures" % (sid, len(shared)))
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(text)
+
+
+def write_notice():
+    """Replaces the pictures' section of assets/NOTICE, keeping the other steps' sections."""
+    begin, end = "=== begin 10-pictures ===", "=== end 10-pictures ==="
+    section = open(os.path.join(HERE, "NOTICE.part"), encoding="utf-8").read().rstrip("\n")
+    path = os.path.join(ASSETS, "NOTICE")
+    old = open(path, encoding="utf-8").read() if os.path.exists(path) else ""
+    block = "%s\n%s\n%s\n" % (begin, section, end)
+    if begin in old and end in old:
+        head, rest = old.split(begin, 1)
+        tail = rest.split(end, 1)[1].lstrip("\n")
+        new = head + block + tail
+    else:
+        new = (old.rstrip("\n") + "\n\n" if old.strip() else "") + block
+    write(path, new)
+
+
+if __name__ == "__main__":
+    main()
