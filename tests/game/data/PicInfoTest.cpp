@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 
 #include "app/Entries.h"
+#include "backends/common/ImageDecoders.h"
 #include "engine/EntityInfo.h"
 #include "engine/LocaleManager.h"
 #include "engine/PackTextureInfoManager.h"
@@ -374,6 +378,55 @@ TEST_F(PackPicturesTest, SetsDrawOnlyTheirOwnPicturesAndShareTags) {
     }
     EXPECT_EQ(0, m.idCounts[0]);
     EXPECT_EQ(0, m.idCounts[11]);
+}
+
+}  // namespace
+
+namespace {
+
+// The three sheets of every set are laid out like its atlas: each frame rectangle shows a
+// picture in every sheet, and nothing is drawn outside the rectangles.
+TEST_F(PackPicturesTest, SheetsFollowTheAtlasRectangles) {
+    std::unique_ptr<IImageDecoder> decoder(new LibImageDecoder);
+    EntityInfoManager& entities = EntityInfoManager::getSingleton();
+    std::vector<std::string> problems;
+    for (int set = 1; set <= 11; ++set)
+        for (int sheet : {1, 2, 4}) {
+            std::string name = "P" + std::to_string(set) + "_" + std::to_string(sheet);
+            EntityInfo const* e = entities.getEntityInfo(name);
+            ASSERT_NE(nullptr, e) << name;
+            ASSERT_FALSE(e->getAnimations().empty()) << name;
+            std::string path = ZemTest::assetsDir() + "/" + e->getAnimations().begin()->second.texture;
+            std::ifstream in(path, std::ios::binary);
+            std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            int edge = set == 1 ? 512 : set == 3 ? 2048 : 1024;
+            std::vector<unsigned char> px(static_cast<size_t>(edge) * edge * 4);
+            ImageDesc desc;
+            std::string error;
+            ASSERT_TRUE(decoder->decode(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                                        ImageFormat::Png, px.data(), px.size(), desc, error))
+                << path << ": " << error;
+            ASSERT_EQ(edge, desc.width) << path;
+            ASSERT_EQ(edge, desc.height) << path;
+            std::vector<char> inside(static_cast<size_t>(edge) * edge, 0);
+            for (auto const& [pic, anim] : e->getAnimations()) {
+                RectTexCoordInfo const& f = anim.frames.front();
+                int x0 = static_cast<int>(std::lround(f.tlU * edge)), x1 = static_cast<int>(std::lround(f.trU * edge));
+                int y0 = static_cast<int>(std::lround(f.tlV * edge)), y1 = static_cast<int>(std::lround(f.blV * edge));
+                int opaque = 0;
+                for (int y = y0; y < y1; ++y)
+                    for (int x = x0; x < x1; ++x) {
+                        inside[static_cast<size_t>(y) * edge + x] = 1;
+                        opaque += px[(static_cast<size_t>(y) * edge + x) * 4 + 3] > 128;
+                    }
+                if (opaque < (x1 - x0) * (y1 - y0) / 10)
+                    problems.push_back(name + " " + pic + ": rectangle nearly empty");
+            }
+            int stray = 0;
+            for (size_t i = 0; i < inside.size(); ++i) stray += !inside[i] && px[i * 4 + 3] != 0;
+            if (stray) problems.push_back(name + ": " + std::to_string(stray) + " pixels outside the rectangles");
+        }
+    EXPECT_TRUE(problems.empty()) << problems.size() << " problem(s), first: " << problems.front();
 }
 
 }  // namespace

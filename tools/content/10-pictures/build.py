@@ -294,6 +294,25 @@ def pack(sizes, edge):
     return pos
 
 
+def clear_outside(path, rects):
+    """The quantiser's dithering leaves faint pixels beside the rectangles: make every pixel
+    outside them fully transparent again, keeping the palette."""
+    img = Image.open(path)
+    img.load()
+    if img.mode != "P":
+        fail("%s: pngquant wrote mode %s" % (path, img.mode))
+    trns = img.info.get("transparency")
+    alphas = list(trns) if isinstance(trns, bytes) else []
+    if 0 not in alphas:
+        fail("%s: no transparent palette entry" % path)
+    outside = Image.new("L", img.size, 255)
+    draw = ImageDraw.Draw(outside)
+    for x, y, w, h in rects:
+        draw.rectangle((x, y, x + w - 1, y + h - 1), fill=0)
+    img.paste(alphas.index(0), (0, 0) + img.size, outside)
+    img.save(path, transparency=bytes(alphas), optimize=True)
+
+
 # ---------------------------------------------------------------- plurals, Traditional
 
 def pluralise(words):
@@ -307,7 +326,7 @@ def pluralise(words):
 
 
 def traditional(texts):
-    out = subprocess.run(["opencc", "-c", "s2t.json"], input="\n".join(texts).encode("utf-8"),
+    out = subprocess.run(["opencc", "-c", "s2twp.json"], input="\n".join(texts).encode("utf-8"),
                          stdout=subprocess.PIPE, check=True).stdout.decode("utf-8")
     res = out.split("\n")[:len(texts)]
     if len(res) != len(texts):
@@ -379,6 +398,7 @@ def main():
             out = os.path.join(ASSETS, sheet_path(num, k))
             subprocess.run(["pngquant", "--force", "--strip", "--speed", "1", "--quality", "0-95",
                             "--output", out, "--", raw], check=True)
+            clear_outside(out, [(p.x, p.y, p.w, p.h) for p in s["pics"]])
         print("10-pictures: %s %d pictures on %d x %d" % (s["id"], len(s["pics"]), edge, edge))
     xml.append("</Imagesets>")
     write(os.path.join(ASSETS, "image.xml"), "\n".join(xml) + "\n")

@@ -12,7 +12,7 @@ SHEET_OF_BG = {-1: 1, 1: 1, 2: 2, 3: 1, 4: 4, 5: 4, 6: 2, 7: 1, 8: 4, 9: 4, 10: 
                11: 1, 12: 2, 13: 2, 14: 2}
 
 # Producers whose files are not on main yet: the tests list these as pending.
-PENDING = {"pics"}
+PENDING = set()
 
 SOUND_NAMES = {
     0: "UIBtnPress", 1: "ShowAlert", 50: "CardMove", 51: "BigLevel_futureBtn",
@@ -58,9 +58,12 @@ def entries():
     # Atlas, catalogues and translation tables made by the other content steps.
     other("image.xml", "pics", "atlas description of the packed picture sheets")
     for k in (1, 2, 4):
-        other("tex/s_%d.png" % k, "pics", "picture set P1 (specials, dirt, bomb) of sheet %d" % k)
+        other("tex/s_%d.png" % k, "pics", "picture set P1 (specials, dirt, bomb) of sheet %d" % k,
+              512, 512, 1)
         for s in range(1, 11):
-            other("tex/%d_%d.png" % (s, k), "pics", "picture set P%d of sheet %d" % (s + 1, k))
+            edge = 2048 if s == 2 else 1024
+            other("tex/%d_%d.png" % (s, k), "pics", "picture set P%d of sheet %d" % (s + 1, k),
+                  edge, edge, 1)
     other("data/ios/info.txt", "pics", "picture catalogue")
     other("data/ios/lc.txt", "pics", "Chinese tag names of the picture catalogue")
     other("data/ios/levelInfo.txt", "textdata", "world and stage catalogue")

@@ -14,8 +14,7 @@ if [ ${#need[@]} -gt 0 ]; then
   $SUDO apt-get install -y -qq --no-install-recommends "${need[@]}"
 fi
 # Exact versions: the sheets depend on the pictures' bytes.
-pkgs=(@lobehub/fluent-emoji-3d@1.1.0 fluentui-emoji@1.3.0 openmoji@17.0.0
-      cldr-annotations-full@48.2.0 pluralize@8.0.0)
+pkgs=(@lobehub/fluent-emoji-3d@1.1.0 fluentui-emoji@1.3.0 openmoji@17.0.0 pluralize@8.0.0)
 dir="$CACHE/npm"
 mkdir -p "$dir"
 stamp="$dir/.installed"
