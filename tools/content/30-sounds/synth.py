@@ -79,6 +79,33 @@ def bandpass(x, lo, hi):
     return highpass(lowpass(x, hi), lo)
 
 
+def resonator(x, freq, bw):
+    """Two-pole resonance at `freq` Hz with bandwidth `bw` Hz (a vowel formant)."""
+    r = np.exp(-np.pi * bw / RATE)
+    a1, a2 = -2 * r * np.cos(2 * np.pi * freq / RATE), r * r
+    g = 1 - r
+    y = np.zeros(len(x))
+    y1 = y2 = 0.0
+    for i in range(len(x)):
+        v = g * x[i] - a1 * y1 - a2 * y2
+        y[i] = v
+        y2, y1 = y1, v
+    return y
+
+
+def vowel(pitch, dur, formants, breath=0.0, rng=None):
+    """A sung vowel: a glottal pulse train through formant resonators, with breath noise."""
+    src = osc(pitch, dur, "saw") * 0.5
+    if breath and rng is not None:
+        src = src + breath * rng.uniform(-1, 1, len(src))
+    out = sum(amp * resonator(src, f, bw) for f, bw, amp in formants)
+    return out / (np.max(np.abs(out)) or 1.0)
+
+
+VOWEL_A = ((800, 80, 1.0), (1200, 90, 0.5), (2500, 120, 0.25))
+VOWEL_O = ((500, 70, 1.0), (900, 80, 0.45), (2400, 120, 0.15))
+
+
 class Fx:
     def __init__(self, name):
         self.rng = np.random.RandomState(zlib.crc32(name.encode()) & 0x7FFFFFFF)
@@ -134,11 +161,14 @@ def recipe(name):
             fx.add(pluck(note(n), 0.25, "square", 0.09, 0.25), at=i * 0.07, gain=0.7)
         fx.add(bell(note(96), 0.4, 0.15), at=0.28, gain=0.4)
     elif name == "GameStartShout":
-        fx.add(chord((60, 64, 67, 72), 0.6, "saw", 0.25))
+        # a cheerful "Go!": a rising then falling "o" over a bright brass chord
+        d = 0.45
+        pitch = np.interp(t_of(d), [0, 0.12, d], [260, 360, 300])
+        v = vowel(pitch, d, VOWEL_O, 0.05, fx.rng)
+        fx.add(v * env(len(v), 0.02, 0.18, hold=0.1), gain=1.0)
+        fx.add(chord((60, 64, 67, 72), 0.6, "saw", 0.25), at=0.05, gain=0.3)
         n = fx.noise(0.5)
-        fx.add(highpass(n, 5000) * env(len(n), 0.002, 0.12), gain=0.35)
-        s = osc(sweep(300, 520, 0.25), 0.25, "saw")
-        fx.add(lowpass(s, 1800) * env(s, 0.01, 0.1), gain=0.5)
+        fx.add(highpass(n, 5000) * env(len(n), 0.002, 0.12), at=0.05, gain=0.15)
     elif name == "GameStart321":
         s = osc(note(81), 0.16, "square", 0.5)
         fx.add(lowpass(s, 5000) * env(s, 0.002, None, release=0.03))
@@ -272,14 +302,14 @@ def recipe(name):
             fx.add(th * env(th, 0.002, 0.02), at=at, gain=0.6)
         fx.add(np.zeros(int(0.5 * RATE)))
     elif name == "startLaugh":
+        # "ha-ha-ha-ha": breathy "h" onsets into an "a", each a little lower
         for i in range(4):
-            d = 0.14
-            f0 = 320 - i * 25
-            src = osc(sweep(f0 * 1.1, f0 * 0.9, d), d, "saw")
-            voice = bandpass(src, 500, 1100) * 1.5 + bandpass(src, 1100, 1600) * 0.6
-            breath = highpass(fx.noise(d), 2000) * 0.15
-            s = (voice + breath) * env(int(d * RATE), 0.01, 0.06)
-            fx.add(s, at=i * 0.18, gain=1.3)
+            d = 0.15
+            f0 = 330 - i * 22
+            h = highpass(fx.noise(0.04), 1500) * env(int(0.04 * RATE), 0.005, 0.015)
+            fx.add(h, at=i * 0.19, gain=0.25)
+            v = vowel(sweep(f0 * 1.08, f0 * 0.92, d), d, VOWEL_A, 0.08, fx.rng)
+            fx.add(v * env(len(v), 0.015, 0.07), at=i * 0.19 + 0.025)
     elif name == "vsEnd":
         f = 1800 * (1 + 0.04 * np.sin(2 * np.pi * 25 * t_of(0.35)))
         s = osc(f, 0.35)
