@@ -327,11 +327,11 @@ def d_startpic(cr, w, h, arg, lang, rnd):
     cr.rectangle(0, 0, w, h)
     cr.set_source(rgrad(w / 2, h / 2, w * 0.65, [(0, (0, 0, 0, 0)), (1, (0, 0, 0, 0.35))]))
     cr.fill()
-    scenes.emblem(cr, w / 2, h * 0.4, h * 0.17, arg)
-    num = "%d" % arg if arg >= 1 else "?"
-    rrect(cr, w / 2 - h * 0.09, h * 0.52, h * 0.18, h * 0.1, h * 0.05)
+    # The game shows its start board and title across the upper half: the emblem sits lower.
+    scenes.emblem(cr, w / 2, h * 0.64, h * 0.15, arg)
+    rrect(cr, w / 2 - h * 0.09, h * 0.8, h * 0.18, h * 0.1, h * 0.05)
     fill_stroke(cr, (1, 0.97, 0.88), h * 0.008)
-    text(cr, num if arg >= 1 else "*", w / 2, h * 0.57, h * 0.07, fill=INK, outline=0)
+    text(cr, "%d" % arg if arg >= 1 else "*", w / 2, h * 0.85, h * 0.07, fill=INK, outline=0)
 
 
 def d_splash(cr, w, h, arg, lang, rnd):
