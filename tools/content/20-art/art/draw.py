@@ -794,8 +794,12 @@ def d_poster(cr, w, h, arg, lang, rnd):
 
 
 def d_skillbtn(cr, w, h, arg, lang, rnd):
+    """Skill button of play; the game writes the item count in red over its right half,
+    so a light plate sits there and the icon keeps to the left."""
     candy_box(cr, w * 0.05, h * 0.05, w * 0.9, h * 0.82, h * 0.28, PALETTE["teal"], lw=h * 0.05)
-    glyph(cr, arg, w / 2, h * 0.45, h * 0.28)
+    glyph(cr, arg, w * 0.3, h * 0.45, h * 0.27)
+    rrect(cr, w * 0.56, h * 0.3, w * 0.33, h * 0.46, h * 0.14)
+    fill_stroke(cr, (1, 0.98, 0.92), h * 0.035)
 
 
 def d_cooldown(cr, w, h, arg, lang, rnd):
