@@ -573,9 +573,9 @@ def d_fastbuy(cr, w, h, arg, lang, rnd):
     cr.arc(w / 2, h * 0.35, w * 0.32, 0, 2 * math.pi)
     fill_stroke(cr, (1, 0.97, 0.9), w * 0.03)
     glyph(cr, arg, w / 2, h * 0.35, w * 0.22)
-    rrect(cr, w * 0.15, h * 0.66, w * 0.7, h * 0.18, h * 0.08)
-    fill_stroke(cr, PALETTE["yellow"][0], w * 0.03)
-    glyph(cr, "coin", w * 0.3, h * 0.75, h * 0.06)
+    # the game writes "Buy" in white 32 units below the centre
+    rrect(cr, w * 0.12, h * 0.7, w * 0.76, h * 0.16, h * 0.08)
+    fill_stroke(cr, vgrad(h * 0.7, h * 0.86, [(0, (0.45, 0.78, 0.25)), (1, (0.2, 0.52, 0.12))]), w * 0.03)
 
 
 def d_share(cr, w, h, arg, lang, rnd):
