@@ -108,6 +108,9 @@ def read_pictures():
                     p.alt.append(opt[1:])
                 elif opt == "nocolour":
                     p.colour = False
+                elif opt.startswith("c="):
+                    p.colour = False
+                    p.tags.append(opt[2:])
                 else:
                     fail("%s: unknown option %s" % (where, opt))
             if not 2 <= size <= 6:
