@@ -434,20 +434,23 @@ def d_map(cr, w, h, arg, lang, rnd):
 
 
 def d_loading(cr, w, h, arg, lang, rnd):
-    scenes.scene(cr, w, h, 0, rnd, horizon=0.7)
+    """Loading screen; the game writes a tip in rose-brown across a band at 64-74 % of the
+    height, so a light plate lies there and the hero stands above it."""
+    scenes.scene(cr, w, h, 0, rnd, horizon=0.58)
     cr.rectangle(0, 0, w, h)
     set_rgb(cr, WHITE, 0.25)
     cr.fill()
     cr.save()
-    cr.translate(w / 2 - h * 0.15, h * 0.12)
-    hero_frame(cr, 0, h * 0.3, h * 0.6, "idle", 2, False)
+    cr.translate(w / 2 - h * 0.14, h * 0.04)
+    hero_frame(cr, 0, h * 0.28, h * 0.56, "idle", 2, False)
     cr.restore()
-    bw, bh = w * 0.5, h * 0.05
-    rrect(cr, (w - bw) / 2, h * 0.82, bw, bh, bh / 2)
-    fill_stroke(cr, (0.98, 0.95, 0.88), h * 0.008)
-    rrect(cr, (w - bw) / 2 + h * 0.008, h * 0.82 + h * 0.008, bw * 0.6, bh - h * 0.016, bh / 2)
-    fill_stroke(cr, vgrad(h * 0.82, h * 0.87, [(0, (0.6, 0.95, 0.4)), (1, (0.25, 0.7, 0.2))]), 0)
-    text(cr, word("loading", lang), w / 2, h * 0.93, h * 0.055, lang, max_w=w * 0.6)
+    rrect(cr, w * 0.06, h * 0.615, w * 0.88, h * 0.145, h * 0.05)
+    fill_stroke(cr, (1, 0.98, 0.93, 0.9), h * 0.006, (0.85, 0.55, 0.55))
+    text(cr, word("loading", lang), w / 2, h * 0.86, h * 0.06, lang, max_w=w * 0.6)
+    for i in range(3):
+        cr.arc(w / 2 + (i - 1) * h * 0.04, h * 0.93, h * 0.012, 0, 2 * math.pi)
+        set_rgb(cr, WHITE, 0.5 + 0.25 * i)
+        cr.fill()
 
 
 PANEL_STYLE = {
