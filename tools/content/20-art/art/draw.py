@@ -786,14 +786,15 @@ def d_credits(cr, w, h, arg, lang, rnd):
 def d_poster(cr, w, h, arg, lang, rnd):
     panel(cr, w * 0.03, h * 0.06, w * 0.94, h * 0.9, PALETTE["wood"], PALETTE["red"])
     bh = h * 0.9 * 0.16
-    text(cr, "Join us!", w / 2, h * 0.06 - bh * 0.35 + bh / 2, bh * 0.55)
+    # shown to simplified-Chinese players only
+    text(cr, "加入我们", w / 2, h * 0.06 - bh * 0.35 + bh / 2, bh * 0.55, "cn")
     for i, cid in enumerate((13, 2, 20)):
         cr.save()
         cr.translate(w * (0.14 + i * 0.26), h * 0.25)
         portrait(cr, w * 0.2, w * 0.2, cid)
         cr.restore()
-    text(cr, "We are hiring", w / 2, h * 0.62, h * 0.07, fill=(0.55, 0.3, 0.15), outline=0, max_w=w * 0.8)
-    text(cr, "招贤纳士", w / 2, h * 0.75, h * 0.07, "cn", fill=(0.85, 0.3, 0.2), outline=0, max_w=w * 0.8)
+    text(cr, "招贤纳士", w / 2, h * 0.62, h * 0.08, "cn", fill=(0.85, 0.3, 0.2), outline=0, max_w=w * 0.8)
+    text(cr, "策划 · 程序 · 美术", w / 2, h * 0.75, h * 0.055, "cn", fill=(0.55, 0.3, 0.15), outline=0, max_w=w * 0.8)
 
 
 def d_skillbtn(cr, w, h, arg, lang, rnd):
