@@ -111,11 +111,13 @@ int addCapped(int value, int add) {
 
 // Experience and level.
 
-// A level read from a damaged save can be huge: the product is taken in 64 bits and
-// capped, so it never overflows.
+// A level read from a damaged save can be huge: the product is capped, so it never overflows.
 int PlayerRecord::getNeedExp(int level) {
-    long long need = static_cast<long long>(level) * 200 * (level / 10 + 1);
-    return need > INT_MAX ? INT_MAX : static_cast<int>(need);
+    // In double: level x 200 x (level / 10 + 1) exceeds even 64 bits for the largest levels.
+    double need = static_cast<double>(level) * 200.0 * static_cast<double>(level / 10 + 1);
+    if (need > INT_MAX) return INT_MAX;
+    if (need < INT_MIN) return INT_MIN;
+    return static_cast<int>(need);
 }
 
 float PlayerRecord::getLevelExpPercentage() const {
