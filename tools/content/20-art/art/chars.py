@@ -623,16 +623,23 @@ def hero_frame(cr, fx, fw, fh, mode, frame, xmas):
         fill_stroke(cr, (0.4, 0.25, 0.15) if not xmas else (0.15, 0.12, 0.1), lw)
     top = hip - fh * 0.22
     sh = top + fh * 0.03
-    arm_a = swing * 0.5 if mode == "walk" else 0
-    for sgn in (-1, 1):
-        ang = sgn * (0.25 + (0.9 if mode == "idle" and frame % 2 == 0 else 0.5) * (mode == "idle")) - sgn * arm_a
-        ex = cx + sgn * fw * 0.18 + math.sin(ang) * fh * 0.16
-        ey = sh + math.cos(ang) * fh * 0.16 * (1 if mode == "walk" else 0.7)
-        if mode == "idle" and sgn == 1:
-            ex, ey = cx + fw * 0.05, hip - fh * 0.06
-        _limb(cr, cx + sgn * fw * 0.18, sh, ex, ey, fw * 0.09, shirt, lw)
-        cr.arc(ex, ey, fw * 0.055, 0, 2 * math.pi)
-        fill_stroke(cr, SKIN, lw)
+    arm_a = swing * 0.5
+
+    def arms():
+        for sgn in (-1, 1):
+            if mode == "walk":
+                ang = sgn * 0.25 - sgn * arm_a
+                ex = cx + sgn * fw * 0.18 + math.sin(ang) * fh * 0.16
+                ey = sh + math.cos(ang) * fh * 0.16
+            else:  # laughing: both hands on the belly, bouncing with the laugh
+                ex = cx + sgn * fw * 0.09
+                ey = hip - fh * (0.07 + 0.015 * laugh * sgn)
+            _limb(cr, cx + sgn * fw * 0.18, sh, ex, ey, fw * 0.09, shirt, lw)
+            cr.arc(ex, ey, fw * 0.055, 0, 2 * math.pi)
+            fill_stroke(cr, SKIN, lw)
+
+    if mode == "walk":
+        arms()
     rrect(cr, cx - fw * 0.2, top, fw * 0.4, hip - top + fh * 0.02, fw * 0.12)
     fill_stroke(cr, vgrad(top, hip, [(0, lighter(shirt, 0.15)), (1, darker(shirt, 0.1))]), lw)
     star_path(cr, cx, top + (hip - top) * 0.45, fw * 0.07)
@@ -641,6 +648,8 @@ def hero_frame(cr, fx, fw, fh, mode, frame, xmas):
         rrect(cr, cx - fw * 0.22, top - fh * 0.01, fw * 0.44, fh * 0.04, fh * 0.02)
         fill_stroke(cr, (0.2, 0.6, 0.35), lw)
         _limb(cr, cx + fw * 0.12, top + fh * 0.01, cx + fw * 0.2, top + fh * 0.1, fw * 0.07, (0.2, 0.6, 0.35), lw)
+    if mode != "walk":
+        arms()
     head_y = top - s * 0.62 - (laugh * fh * 0.01)
     cr.save()
     cr.translate(cx, head_y)
