@@ -153,8 +153,10 @@ def compose(name, reps=1):
         key = b % 4 if bars >= 4 else b
         if key in motifs and b < bars - 1:
             rhythm, pitches = motifs[key]
-            if b >= 4 and key >= 2:
-                pitches = pitches[:-1] + [pitches[-1] + rnd.choice((-2, 2))]
+            if b >= 4 and key >= 2:  # the answer ends a scale step away
+                idx = min(range(len(scale)), key=lambda j: abs(scale[j] - pitches[-1]))
+                idx = max(0, min(len(scale) - 1, idx + rnd.choice((-1, 1))))
+                pitches = pitches[:-1] + [scale[idx]]
         else:
             rhythm = RHYTHMS[rnd.randrange(len(RHYTHMS))] if feel != "ballad" else RHYTHMS[2 + rnd.randrange(2)]
             tones = [n + 12 for n in chord]
