@@ -4,6 +4,9 @@
 
 #include <GLES/gl.h>
 
+#include <climits>
+#include <cmath>
+
 #include "app/Application.h"
 #include "app/Globals.h"
 #include "app/Platform.h"
@@ -30,12 +33,21 @@ TouchSlot s_slots[5];
 
 TouchSlot* slotFor(int id) { return (id >= 0 && id < 5) ? &s_slots[id] : nullptr; }
 
+// Truncation toward zero, held within the int range; a point that is not a number (a host
+// value, or a surface of size 0) gives 0 instead of an undefined conversion.
+int truncateToInt(float v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483648.0f) return INT_MAX;
+    if (v <= -2147483648.0f) return INT_MIN;
+    return static_cast<int>(v);
+}
+
 // Surface pixels (origin top-left) to integer design units (origin bottom-left).
 Vector2 convertTouch(float x, float y, int& outX, int& outY) {
     float px = x, py = y;
     if (Director* director = Director::getSingletonPtr()) director->convertToDesign(x, y, px, py);
-    outX = static_cast<int>(px);
-    outY = static_cast<int>(phoneSize.y - py);
+    outX = truncateToInt(px);
+    outY = truncateToInt(phoneSize.y - py);
     return Vector2(px, phoneSize.y - py);
 }
 

@@ -2,6 +2,8 @@
 // error draining, touch conversion and slots, pause and resume, the back key, alert answers.
 #include <GLES/gl.h>
 
+#include <climits>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -211,7 +213,11 @@ INSTANTIATE_TEST_SUITE_P(
         // bands above and below: viewport 960x640 at (0, 160); a point in the top band
         TouchCase{"Surface960x960InTheTopBand", 960, 960, false, 100, 100, 50, 350},
         // wide screen: design 568x320, the flip of y still uses 320
-        TouchCase{"WideSurface1136x640", 1136, 640, true, 1130, 620, 565, 10}),
+        TouchCase{"WideSurface1136x640", 1136, 640, true, 1130, 620, 565, 10},
+        // host values far outside the surface stay within the int range; not-a-number gives 0
+        TouchCase{"HugePointsAreHeldInTheIntRange", 960, 640, false, 1e20f, 1e20f, INT_MAX, INT_MIN},
+        TouchCase{"NegativeHugePointsAreHeldInTheIntRange", 960, 640, false, -1e20f, -1e20f, INT_MIN, INT_MAX},
+        TouchCase{"NotANumberGivesZero", 960, 640, false, NAN, NAN, 0, 0}),
     [](const ::testing::TestParamInfo<TouchCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EntriesTest, WideScreenHostGivesTheWideDesignSize) {
