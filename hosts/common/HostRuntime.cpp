@@ -2,6 +2,7 @@
 
 #include <GLES/gl.h>
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -177,7 +178,9 @@ void HostRuntime::registerHandlers() {
               return HostValue();
           });
     r.add(Zem::HOST_GAME_HELPER, "getConfigInt", "(Ljava/lang/String;)I", [this, argString](const HostArgs& a) {
-        return HostValue::ofInt(std::atoi(m_settings.get(argString(a, 0)).c_str()));
+        // The settings file can be edited by hand: a number out of range is held at the int bounds.
+        long v = std::strtol(m_settings.get(argString(a, 0)).c_str(), nullptr, 10);
+        return HostValue::ofInt(v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v));
     });
     r.add(Zem::HOST_GAME_HELPER, "saveConfigInt", "(Ljava/lang/String;I)V",
           [this, argString, argInt](const HostArgs& a) {

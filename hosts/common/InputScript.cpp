@@ -90,6 +90,8 @@ bool parseInputScript(const std::string& text, std::vector<InputEvent>& out, std
         } else if (cmd == "tap") {
             float x, y;
             if (w.size() != 4 || !toFloat(w[2], x) || !toFloat(w[3], y)) return fail("tap expects <x> <y>");
+            // Its release falls on the next frame, which must exist.
+            if (e.frame == INT_MAX) return fail("tap needs a frame below " + std::to_string(INT_MAX));
             e.kind = InputEvent::Kind::Down;
             e.ids = {0};
             e.xs = {x};

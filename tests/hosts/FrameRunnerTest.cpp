@@ -1,6 +1,7 @@
 // The host's frame loop and runtime, in process, over the real native entries.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -194,6 +195,11 @@ TEST_F(HostRuntimeTest, SettingsSurviveTheProcess) {
     EXPECT_EQ(getConfigInt("music"), 0);
     EXPECT_EQ(getConfigString("never"), "");
     EXPECT_EQ(getConfigInt("name"), 0);
+    // A hand-edited number out of range is held at the int bounds.
+    saveConfigString("big", "99999999999");
+    saveConfigString("small", "-99999999999");
+    EXPECT_EQ(getConfigInt("big"), INT_MAX);
+    EXPECT_EQ(getConfigInt("small"), INT_MIN);
 }
 
 std::vector<int> g_answers;

@@ -155,6 +155,7 @@ TEST(InputScript, ErrorsNameTheLine) {
         {"4 down a 2 3", "line 1: down bad pointer 'a 2 3'"},
         {"4 down 1 nan 3", "line 1: down bad pointer '1 nan 3'"},
         {"4 tap 1", "line 1: tap expects <x> <y>"},
+        {"2147483647 tap 1 2", "line 1: tap needs a frame below 2147483647"},
         {"4 key", "line 1: key expects a key code or 'back'"},
         {"4 key home", "line 1: bad key code 'home'"},
         {"4 pause now", "line 1: 'pause' takes no arguments"},
