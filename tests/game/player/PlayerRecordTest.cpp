@@ -75,7 +75,8 @@ TEST_F(PlayerRecordTest, NeedExpAndAddExp) {
         int level, need;
     };
     for (Need n : {Need{1, 200}, Need{9, 1800}, Need{10, 4000}, Need{19, 7600}, Need{20, 12000},
-                   Need{100000, INT_MAX}})
+                   Need{100000, INT_MAX}, Need{-5, -1000}, Need{-15, 0}, Need{-20, 4000},
+                   Need{INT_MAX, INT_MAX}, Need{INT_MIN, INT_MAX}, Need{-1000000000, INT_MAX}})
         EXPECT_EQ(PlayerRecord::getNeedExp(n.level), n.need) << n.level;
 
     struct Case {
