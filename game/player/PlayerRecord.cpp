@@ -195,7 +195,7 @@ bool PlayerRecord::useItem(int kind) {
     if (count && *count > 0) {
         --*count;
         reportMilestone(*uses, ids);
-        ++*uses;
+        *uses = addCapped(*uses, 1);
         used = true;
     }
     save();
@@ -402,7 +402,8 @@ int PlayerRecord::checkLogin(bool firstLogin) {
         save();
         return m_loginInfo[1];
     }
-    int last = m_loginInfo[0];
+    // Taken in 64 bits: the saved day of a damaged save can be anything.
+    const long long last = m_loginInfo[0];
     m_loginInfo[0] = today;
     if (today - last > 1) {
         m_loginInfo[1] = 1;
@@ -413,7 +414,7 @@ int PlayerRecord::checkLogin(bool firstLogin) {
         save();
         return -1;
     }
-    ++m_loginInfo[1];
+    m_loginInfo[1] = addCapped(m_loginInfo[1], 1);
     save();
     return m_loginInfo[1];
 }
@@ -428,14 +429,14 @@ void PlayerRecord::setEndlessMaxScore(int score) {
 }
 
 void PlayerRecord::winVS() {
-    ++m_vsWinNum;
+    m_vsWinNum = addCapped(m_vsWinNum, 1);
     postHighScore(m_vsWinNum, "VS Win Count:%d");
 }
 
 void PlayerRecord::onShareScore() {
     static const char* const ids[4] = {"1508", "1509", "1510", "1511"};
     reportMilestone(m_shareNum, ids);
-    ++m_shareNum;
+    m_shareNum = addCapped(m_shareNum, 1);
 }
 
 std::string PlayerRecord::getIconFileName(int id) {

@@ -236,6 +236,20 @@ TEST_F(PlayerRecordTest, CheckNewLevel) {
     }
 }
 
+// Use, share and win counters of a damaged save at the top of the range stay there.
+TEST_F(PlayerRecordTest, CountersAtTheTopOfTheRangeStayThere) {
+    PlayerRecord& r = record();
+    r.m_isNew = 0;
+    r.m_eyeUseNum = r.m_shareNum = r.m_vsWinNum = INT_MAX;
+    EXPECT_TRUE(r.useItem(3));
+    r.onShareScore();
+    r.winVS();
+    EXPECT_EQ(r.m_eyeUseNum, INT_MAX);
+    EXPECT_EQ(r.m_shareNum, INT_MAX);
+    EXPECT_EQ(r.m_vsWinNum, INT_MAX);
+    EXPECT_EQ(intArgs("summitScore", 1), std::vector<int>{INT_MAX});
+}
+
 TEST_F(PlayerRecordTest, LoginStreakAcrossDaysAndTheYear) {
     struct Case {
         std::vector<int> before;
@@ -255,6 +269,10 @@ TEST_F(PlayerRecordTest, LoginStreakAcrossDaysAndTheYear) {
         {{364, 5}, 0, false, -1, {0, 5}},
         {{0, 5}, 1, false, 6, {1, 6}},
         {{365, 2}, 0, false, -1, {0, 2}},
+        // Days and streaks of a damaged save at the ends of the range.
+        {{INT_MIN, 5}, 10, false, 0, {10, 1}},
+        {{INT_MAX, 5}, 10, false, -1, {10, 5}},
+        {{9, INT_MAX}, 10, false, INT_MAX, {10, INT_MAX}},
     };
     for (const Case& c : cases) {
         PlayerRecord& r = record();
