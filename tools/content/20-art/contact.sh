@@ -9,7 +9,8 @@ mkdir -p "$out"
 cd "$assets"
 for d in $(find . -type f \( -name '*.png' -o -name '*.jpg' \) ! -path './tex/*' -printf '%h\n' | sort -u); do
   name=$(echo "${d#./}" | tr / _)
-  montage $(find "$d" -maxdepth 1 -type f \( -name '*.png' -o -name '*.jpg' \) | sort) -background '#8a8a8a' \
-    -font DejaVu-Sans -fill black -pointsize 11 -label '%f' -geometry 200x150+4+4 -tile 8x "$out/$name.png"
+  montage -font DejaVu-Sans -pointsize 11 -label '%f' \
+    $(find "$d" -maxdepth 1 -type f \( -name '*.png' -o -name '*.jpg' \) | sort) -background '#8a8a8a' \
+    -geometry 200x150+4+4 -tile 8x "$out/$name.png"
 done
 echo "contact sheets in $(cd "$out" && pwd)"
