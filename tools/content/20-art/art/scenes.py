@@ -43,7 +43,14 @@ THEMES = {
 }
 
 
+# World -2 is the campus again, at dusk, so that the two extra worlds tell apart.
+DUSK = ("So Young", (0.55, 0.45, 0.85), (1.0, 0.72, 0.55), (0.50, 0.75, 0.40), (0.32, 0.58, 0.30),
+        (0.70, 0.50, 0.90))
+
+
 def theme(world):
+    if world == -2:
+        return DUSK
     return THEMES[world if world >= 1 else 0]
 
 
