@@ -97,12 +97,18 @@ void UIButton::setCenter(Vector2 const& c) { centreAt(m_placement, c); }
 void UIButton::move(Vector2 const& d) { placeAt(m_placement, m_placement.position() + d); }
 
 bool UIButton::onTouchDown(float, float) {
-    move(kPressedShift);
+    if (!m_shifted) move(kPressedShift);
+    m_shifted = true;
     return true;
 }
 
+void UIButton::cancelPress() {
+    if (m_shifted) move(Vector2(0.0f, 0.0f) - kPressedShift);
+    m_shifted = false;
+}
+
 bool UIButton::onTouchUp(float, float) {
-    move(Vector2(0.0f, 0.0f) - kPressedShift);
+    cancelPress();
     // The action may delete this button, its window or the screen: nothing of the button
     // is touched after the call.
     UIFunctor* action = m_action;

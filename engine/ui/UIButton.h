@@ -29,8 +29,12 @@ public:
     void render() override;
     void retainResource() override;
     void releaseResource() override;
+    // The pressed look, once however often the button is pressed before its release.
     bool onTouchDown(float x, float y) override;
+    // Back from the pressed look, then the action.
     virtual bool onTouchUp(float x, float y);
+    // Back from the pressed look without the action: another button took the press.
+    void cancelPress();
 
     template <typename T>
     void setFunctor(void (T::*action)(IUIComponent const*), T* owner) {
@@ -88,6 +92,7 @@ private:
     std::string m_caption;
     Vector2 m_captionOffset;
     bool m_enabled = true;
+    bool m_shifted = false;  // moved by the pressed look
 };
 
 }  // namespace Zem

@@ -154,6 +154,9 @@ bool UIWindow::onTouchDown(float x, float y) {
     for (auto& entry : m_buttons) {
         UIButton* button = entry.second;
         if (!button->isVisible() || !button->isEnabled() || !button->contains(p)) continue;
+        // A second finger: the window remembers one press, so the earlier button lets go
+        // (without its action) instead of keeping the pressed look for good.
+        if (m_pressed && m_pressed != button) m_pressed->cancelPress();
         m_pressed = button;
         button->onTouchDown(p.x, p.y);
         return true;

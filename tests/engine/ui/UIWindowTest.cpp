@@ -108,6 +108,34 @@ TEST_F(UIWindowTest, ReleaseAnywhereRunsTheActionOnceAndRestoresTheButton) {
     EXPECT_EQ(owner.calls, 1);
 }
 
+TEST_F(UIWindowTest, ASecondTouchDownLeavesNoButtonShifted) {
+    // Two fingers reach the window as two downs and two ups: only the last pressed button
+    // fires, and every button ends where it was.
+    struct Case {
+        const char* what;
+        Vector2 first, second;
+        int calls;
+    } cases[] = {
+        {"down on a, down on b", {20, 20}, {120, 20}, 1},
+        {"down on a twice", {20, 20}, {21, 21}, 1},
+        {"down on a, down on nothing", {20, 20}, {300, 300}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        owner.calls = 0;
+        window->clearAllButtons();
+        UIButton* a = button("a", rect(10, 10, 50, 50));
+        UIButton* b = button("b", rect(100, 10, 150, 50));
+        window->onTouchDown(c.first.x, c.first.y);
+        window->onTouchDown(c.second.x, c.second.y);
+        EXPECT_TRUE(window->onTouchUp(c.first.x, c.first.y));
+        EXPECT_FALSE(window->onTouchUp(c.second.x, c.second.y));
+        EXPECT_EQ(owner.calls, c.calls);
+        EXPECT_EQ(a->getPlacement().position(), Vector2(10, 10));
+        EXPECT_EQ(b->getPlacement().position(), Vector2(100, 10));
+    }
+}
+
 TEST_F(UIWindowTest, WindowOffsetMovesTheTouchPoints) {
     button("ok", rect(100, 100, 160, 130));
     window->setOffset(Vector2(50, 0));
