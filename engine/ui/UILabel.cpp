@@ -25,9 +25,11 @@ void UILabel::registerEntry() {
     TextManager* texts = TextManager::getSingletonPtr();
     if (!texts || m_entryName.empty()) return;
     texts->addTextInfo(m_entryName, m_text, m_style);
+    m_registered = true;
 }
 
 void UILabel::removeEntry() {
+    m_registered = false;
     if (m_entryName.empty()) return;
     if (TextManager* texts = TextManager::getSingletonPtr()) texts->removeTextInfo(m_entryName);
 }
@@ -50,7 +52,14 @@ void UILabel::setStyleTextInfo(TextInfo const& style) {
     if (!m_text.empty()) registerEntry();
 }
 
-void UILabel::setTextInfo(std::string const& name) { m_entryName = name; }
+void UILabel::setTextInfo(std::string const& name) {
+    if (name == m_entryName) return;
+    // An entry the label registered itself has no other owner: left behind, it would hold
+    // its texture until the process ends.
+    if (m_registered) removeEntry();
+    m_registered = false;
+    m_entryName = name;
+}
 
 void UILabel::setPosition(Vector2 const& p) { placeAt(m_placement, p); }
 void UILabel::move(Vector2 const& d) { placeAt(m_placement, m_placement.position() + d); }

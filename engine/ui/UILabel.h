@@ -33,6 +33,8 @@ public:
     std::string const& getText() const { return m_text; }
     void setStyleTextInfo(TextInfo const& style);
     TextInfo const& getStyleTextInfo() const { return m_style; }
+    // Shows the entry registered under `name` (none for an empty name); an entry the label
+    // registered itself under its former name is removed.
     void setTextInfo(std::string const& name);
     std::string const& getTextEntryName() const { return m_entryName; }
     // The entry shown, looked up by name: one removed elsewhere is simply not drawn.
@@ -56,6 +58,7 @@ private:
     std::string m_text;
     TextInfo m_style;
     AlignType m_align;
+    bool m_registered = false;  // the current entry was registered by this label
 };
 
 }  // namespace Zem

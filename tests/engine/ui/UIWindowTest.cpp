@@ -333,6 +333,22 @@ TEST_F(UIWindowTest, LabelTextKeepsItsEntryName) {
     window->removeLabel("g");
     EXPECT_EQ(texts.getTextInfo("given"), nullptr);
 
+    // Switching to an entry registered elsewhere drops the label's own entry.
+    UILabel* own = window->addLabel("o", "Own", TextInfo(18, Vector2(100, 20), Color(), false, false),
+                                    rect(0, 0, 100, 20), 1, UILabel::ALIGN_BOTTOM_LEFT);
+    const std::string ownName = own->getTextEntryName();
+    texts.addTextInfo("other", "Other", TextInfo(18, Vector2(100, 20), Color(), false, false));
+    own->setTextInfo(ownName);  // the same entry again: kept
+    EXPECT_NE(texts.getTextInfo(ownName), nullptr);
+    own->setTextInfo("other");
+    EXPECT_EQ(texts.getTextInfo(ownName), nullptr);
+    EXPECT_EQ(own->getTextEntry(), texts.getTextInfo("other"));
+    own->setTextInfo("");  // an entry shown from elsewhere is not the label's to drop here
+    EXPECT_NE(texts.getTextInfo("other"), nullptr);
+    EXPECT_EQ(own->getTextEntry(), nullptr);
+    texts.removeTextInfo("other");
+    window->removeLabel("o");
+
     // Removed elsewhere while a label shows it: nothing drawn, nothing dangling.
     texts.addTextInfo("gone", "Gone", TextInfo(18, Vector2(100, 20), Color(1, 1, 1, 1), false, false));
     window->addLabel("h", "gone", rect(200, 200, 300, 220), 1, UILabel::ALIGN_CENTER);
