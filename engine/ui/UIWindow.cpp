@@ -195,6 +195,9 @@ void UIProgressBar::setCurValue(float v) {
     UIFrame* base = getBase();
     UIFrame* bar = getBar();
     if (!base || !bar) return;
+    // Held within 0..1 (not-a-number as 0): the bar never leaves its base.
+    if (!(v > 0.0f)) v = 0.0f;
+    if (v > 1.0f) v = 1.0f;
     bar->setTexCoords(RectTexCoordInfo(0.0f, 0.0f, v, 0.0f, 0.0f, 1.0f, v, 1.0f));
     bar->setSize(Vector2(v * base->getPlacement().width(), base->getPlacement().height()));
 }

@@ -86,7 +86,7 @@ public:
     UIProgressBar(Vector2 const& position, Vector2 const& size, UIWindow* window, std::string const& basePicture,
                   std::string const& barPicture, float depth);
 
-    // v from 0 (empty) to 1 (full).
+    // v from 0 (empty) to 1 (full); values outside are held at the nearer end.
     void setCurValue(float v);
     void show();
     void hide();

@@ -1,5 +1,6 @@
 #include <GLES/gl.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -408,6 +409,18 @@ TEST_F(UIWindowTest, ProgressBarShowsTheLeftPartOfItsPicture) {
     clear(0, 0, 0);
     window->render();
     EXPECT_TRUE(near(at(110, 110), {0, 0, 0}));
+
+    // Values outside 0..1 (progress of a damaged record) keep the bar within its base.
+    const struct {
+        float v, width, u;
+    } limits[] = {{1.5f, 200, 1}, {-0.25f, 0, 0}, {std::nanf(""), 0, 0}};
+    for (const auto& c : limits) {
+        SCOPED_TRACE(c.v);
+        bar.setCurValue(c.v);
+        EXPECT_EQ(bar.getBar()->getPlacement().width(), c.width);
+        EXPECT_EQ(bar.getBar()->getTexCoords().trU, c.u);
+        EXPECT_EQ(bar.getBar()->getTexCoords().brU, c.u);
+    }
 }
 
 TEST_F(UIWindowTest, PlacementOperations) {
