@@ -78,6 +78,15 @@ void TextManager::generateTextTexture(std::string const& text, TextInfo& info) {
     if (bitmap.width <= 0 || bitmap.height <= 0 ||
         bitmap.rgba.size() < static_cast<size_t>(bitmap.width) * bitmap.height * 4)
         return;
+    // GL refuses a larger image and leaves the texture incomplete, which draws as a solid
+    // block in the text's place.
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    if (maxSize > 0 && (bitmap.width > maxSize || bitmap.height > maxSize)) {
+        platformLog(LogPriority::Warn, "Text", "text bitmap %dx%d over the texture limit %d", bitmap.width,
+                    bitmap.height, maxSize);
+        return;
+    }
 
     int scale = getBitmapScale();
     if (scale <= 0) scale = 1;

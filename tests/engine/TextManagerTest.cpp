@@ -104,6 +104,23 @@ TEST_F(TextManagerTest, NoBitmapLeavesAnEmptyEntryThatDrawsNothing) {
     EXPECT_EQ(inkBox()[0], -1);
 }
 
+TEST_F(TextManagerTest, BitmapBeyondTheTextureLimitDrawsNothing) {
+    useBlocks();
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    ASSERT_GT(maxSize, 0);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    blocks.sizes["long"] = {maxSize + 1, 2};
+    texts().addTextInfo("long", "long", TextInfo(18, Vector2(240, 96), Color(1, 0, 0, 1), false, false));
+    const TextInfo& info = *texts().getTextInfo("long");
+    EXPECT_EQ(info.texId, 0u);
+    EXPECT_EQ(info.size, Vector2(0, 0));
+    texts().drawText(info, Vector2(0, 10), Vector2(kWidth, 20), 0, 1, 0);  // no white block either
+    EXPECT_EQ(inkBox()[0], -1);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
 TEST_F(TextManagerTest, RegistryKeepsTheFirstEntryAndRemoveFreesTheTexture) {
     useBlocks();
     texts().addTextInfo("a", "first", TextInfo(18, Vector2(240, 96), Color(), false, false));
