@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include <cctype>
 #include <cstring>
 
 #include "app/Platform.h"
@@ -91,6 +92,33 @@ std::size_t normaliseLineEnds(char* text, std::size_t length) {
     return out;
 }
 
+// The next "<Imageset" element at or after `pos` (not the "<Imagesets" root around them).
+std::size_t findSetStart(std::string const& text, std::size_t pos) {
+    static const char kTag[] = "<Imageset";
+    const std::size_t tagLength = sizeof kTag - 1;
+    while ((pos = text.find(kTag, pos)) != std::string::npos) {
+        char next = pos + tagLength < text.size() ? text[pos + tagLength] : '\0';
+        if (next == '>' || next == '/' || std::isspace(static_cast<unsigned char>(next))) return pos;
+        pos += tagLength;
+    }
+    return std::string::npos;
+}
+
+bool onlyBlanksAndComments(std::string const& text, std::size_t from, std::size_t to) {
+    while (from < to) {
+        if (std::isspace(static_cast<unsigned char>(text[from]))) {
+            ++from;
+        } else if (text.compare(from, 4, "<!--") == 0) {
+            std::size_t end = text.find("-->", from + 4);
+            if (end == std::string::npos || end + 3 > to) return false;
+            from = end + 3;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void PackTextureInfoManager::init() { create(); }
@@ -119,11 +147,12 @@ void PackTextureInfoManager::loadFromText(char* text, std::size_t length) {
         return;
     }
     // TinyXML-2 keeps nothing of a document that fails to parse. Walk the sets one by one
-    // instead, so that those before the faulty point are still registered.
+    // instead, so that those before the faulty point are still registered; the walk ends at
+    // the first set that does not parse or at anything but blanks and comments between sets.
     logString(createStringFromFormat("image.xml: %s at line %d", doc.ErrorName(), doc.ErrorLineNum()).c_str());
     std::string all(text, length);
-    std::size_t pos = 0;
-    while ((pos = all.find("<Imageset", pos)) != std::string::npos) {
+    std::size_t pos = findSetStart(all, 0);
+    while (pos != std::string::npos) {
         std::size_t close = all.find("</Imageset>", pos);
         std::size_t selfClose = all.find("/>", pos);
         std::size_t nextOpen = all.find('<', pos + 1);
@@ -137,7 +166,8 @@ void PackTextureInfoManager::loadFromText(char* text, std::size_t length) {
         tinyxml2::XMLDocument piece;
         if (piece.Parse(all.c_str() + pos, end - pos) != tinyxml2::XML_SUCCESS || !piece.RootElement()) break;
         registerSet(piece.RootElement(), carry);
-        pos = end;
+        pos = findSetStart(all, end);
+        if (pos != std::string::npos && !onlyBlanksAndComments(all, end, pos)) break;
     }
 }
 

@@ -186,3 +186,42 @@ TEST(EntityInfoTest, StripsStaticDefinitionsAndFirstAnimationWins) {
 }
 
 }  // namespace
+
+namespace {
+
+// A broken file keeps the sets before the fault, whatever its root is called, and nothing
+// after it.
+TEST_F(AtlasTest, BrokenFileKeepsTheSetsBeforeTheFaultOnly) {
+    const std::string ok =
+        "<Imageset Name=\"ok\" Imagefile=\"ok.png\" Width=\"10\" Height=\"10\">"
+        "<Image Name=\"i\" XPos=\"0\" YPos=\"0\" Width=\"5\" Height=\"5\"/></Imageset>\n";
+    const std::string later =
+        "<Imageset Name=\"later\" Imagefile=\"l.png\" Width=\"10\" Height=\"10\">"
+        "<Image Name=\"i\" XPos=\"0\" YPos=\"0\" Width=\"5\" Height=\"5\"/></Imageset>\n";
+    const std::string brokenSet = "<Imageset Name=\"bad\" Imagefile=\"bad.png\"><Image Name=\"j\" XPos=\"0</Imageset>\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        bool later;
+    } cases[] = {
+        {"root r, broken second set", "<r>" + ok + brokenSet + "</r>", false},
+        {"root Imagesets, broken second set", "<?xml version=\"1.0\"?>\n<Imagesets>\n" + ok + brokenSet + "</Imagesets>",
+         false},
+        {"root Imagesets, unclosed", "<Imagesets>\n" + ok + later, true},
+        {"garbage between sets", "<Imagesets>\n" + ok + "<<oops>\n" + later + "</Imagesets>", false},
+        {"comment between sets, broken end", "<Imagesets>\n" + ok + "<!-- more -->\n" + later + "</Imagesetz>", true},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        EntityInfoManager::destroy();
+        EntityInfoManager::create();
+        load(c.text);
+        ASSERT_NE(anim("ok", "i"), nullptr);
+        EXPECT_EQ(anim("ok", "i")->frames.size(), 1u);
+        EXPECT_EQ(EntityInfoManager::getSingleton().getEntityInfo("bad"), nullptr);
+        EXPECT_EQ(EntityInfoManager::getSingleton().getEntityInfo("later") != nullptr, c.later);
+        EXPECT_EQ(EntityInfoManager::getSingleton().getEntityInfo("Imagesets"), nullptr);
+    }
+}
+
+}  // namespace
