@@ -3,6 +3,7 @@
 #include <GLES/gl.h>
 
 #include <cstdio>
+#include <limits>
 
 #include "app/Platform.h"
 #include "engine/QuadRenderer.h"
@@ -56,10 +57,21 @@ TextInfo const* TextManager::getTextInfo(std::string const& name) const {
     return it == m_texts.end() ? nullptr : &it->second;
 }
 
+namespace {
+// Truncation towards zero as a cast does, held within the int range (not-a-number as 0):
+// the cast itself is undefined there.
+int truncated(float v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483647.0f) return std::numeric_limits<int>::max();
+    if (v <= -2147483648.0f) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
+}  // namespace
+
 void TextManager::generateTextTexture(std::string const& text, TextInfo& info) {
-    const int red = static_cast<int>(info.color.r * 255.0f);
-    const int green = static_cast<int>(info.color.g * 255.0f);
-    const int blue = static_cast<int>(info.color.b * 255.0f);
+    const int red = truncated(info.color.r * 255.0f);
+    const int green = truncated(info.color.g * 255.0f);
+    const int blue = truncated(info.color.b * 255.0f);
     const int alignment = info.centred ? TEXT_ALIGN_TOP_CENTER : TEXT_ALIGN_TOP_LEFT;
 
     // The old texture belonged to the entry; a failed rasterisation leaves nothing to draw.
@@ -71,9 +83,9 @@ void TextManager::generateTextTexture(std::string const& text, TextInfo& info) {
     static HostTextRasterizer s_host;
     TextBitmap bitmap;
     ITextRasterizer* raster = services().text ? services().text : &s_host;
-    if (!raster->createTextBitmapAddColor(text, info.fontName, static_cast<int>(info.fontSize), red,
-                                                     green, blue, alignment, static_cast<int>(info.box.x),
-                                                     static_cast<int>(info.box.y), info.hostFlag ? 1 : 0, bitmap))
+    if (!raster->createTextBitmapAddColor(text, info.fontName, truncated(info.fontSize), red, green, blue,
+                                          alignment, truncated(info.box.x), truncated(info.box.y),
+                                          info.hostFlag ? 1 : 0, bitmap))
         return;
     if (bitmap.width <= 0 || bitmap.height <= 0 ||
         bitmap.rgba.size() < static_cast<size_t>(bitmap.width) * bitmap.height * 4)

@@ -1,5 +1,7 @@
 #include <GLES/gl.h>
 
+#include <cmath>
+
 #include "engine/Director.h"
 #include "engine/TextManager.h"
 #include "platform/HostBridge.h"
@@ -51,6 +53,11 @@ TEST_F(TextManagerTest, StyleBecomesTheHostCallArguments) {
          {HostValue::ofString("OK"), HostValue::ofString("custom"), HostValue::ofInt(23), HostValue::ofInt(254),
           HostValue::ofInt(127), HostValue::ofInt(0), HostValue::ofInt(0x11), HostValue::ofInt(128),
           HostValue::ofInt(32), HostValue::ofInt(0)}},
+        // Values no int holds reach the host at the int bounds, not-a-number as 0.
+        {"Huge", 1e10f, {-1e10f, 1e10f}, {std::nanf(""), 1e9f, -1e9f, 1}, false, false,
+         {HostValue::ofString("Huge"), HostValue::ofString("custom"), HostValue::ofInt(2147483647),
+          HostValue::ofInt(0), HostValue::ofInt(2147483647), HostValue::ofInt(-2147483647 - 1), HostValue::ofInt(0x11),
+          HostValue::ofInt(-2147483647 - 1), HostValue::ofInt(2147483647), HostValue::ofInt(0)}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
