@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include "engine/services/Services.h"
 
@@ -99,6 +100,9 @@ bool PangoTextRasterizer::createTextBitmapAddColor(const std::string& text, cons
     out = TextBitmap{};
     m_lastUnknown = 0;
     if (text.empty() || fontSize <= 0 || !ensureReady()) return false;
+    // Pango keeps sizes and widths as ints of 1/PANGO_SCALE pixels.
+    const double pangoLimit = double(std::numeric_limits<int>::max());
+    if (double(fontSize) * m_scale * PANGO_SCALE > pangoLimit) return false;
 
     // Pango wants valid UTF-8; stray bytes become replacement characters.
     gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
@@ -113,7 +117,7 @@ bool PangoTextRasterizer::createTextBitmapAddColor(const std::string& text, cons
     pango_layout_set_font_description(layout, desc);
     pango_font_description_free(desc);
 
-    if (boxWidth > 0) {
+    if (boxWidth > 0 && double(boxWidth) * m_scale * PANGO_SCALE <= pangoLimit) {
         pango_layout_set_width(layout, boxWidth * m_scale * PANGO_SCALE);
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     }

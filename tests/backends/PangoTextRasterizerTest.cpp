@@ -2,6 +2,7 @@
 #include "engine/LocaleManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "tests/support/TestSupport.h"
 
@@ -127,6 +128,18 @@ TEST_F(PangoTextRasterizerTest, NothingToDrawGivesNoBitmap) {
     EXPECT_EQ(b.width, 0);
     EXPECT_TRUE(b.rgba.empty());
     EXPECT_FALSE(raster.createTextBitmapAddColor("x", "custom", 0, 0, 0, 0, 0x11, 100, 20, 0, b));
+}
+
+TEST_F(PangoTextRasterizerTest, SizesBeyondPangoUnitsAreSafe) {
+    // A box wider than Pango can measure does not wrap; a font that large gives no bitmap.
+    TextBitmap open = draw("one two three", 17, Zem::TEXT_ALIGN_TOP_LEFT, 0);
+    TextBitmap huge = draw("one two three", 17, Zem::TEXT_ALIGN_TOP_LEFT, std::numeric_limits<int>::max());
+    EXPECT_EQ(huge.width, open.width);
+    EXPECT_EQ(huge.rgba, open.rgba);
+    TextBitmap b;
+    EXPECT_FALSE(raster.createTextBitmapAddColor("x", "custom", std::numeric_limits<int>::max(), 0, 0, 0, 0x11, 100,
+                                                 20, 0, b));
+    EXPECT_TRUE(b.rgba.empty());
 }
 
 TEST_F(PangoTextRasterizerTest, InvalidUtf8IsDrawnNotRejected) {
