@@ -45,7 +45,8 @@ void nativeInitTextBitmap(int width, int height, const unsigned char* rgba, size
     out.width = width;
     out.height = height;
     out.rgba.assign(rgba, rgba + size_t(width) * height * 4);
-    out.textWidth = textWidth;
-    out.textHeight = textHeight;
+    // A negative text size from the host would draw the text mirrored beside its place.
+    out.textWidth = textWidth > 0 ? textWidth : 0;
+    out.textHeight = textHeight > 0 ? textHeight : 0;
     s_delivered = true;
 }

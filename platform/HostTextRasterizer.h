@@ -26,6 +26,6 @@ public:
 // text's own width and height in the same pixels. Exported by the JNI binding as the bitmap
 // class's static native nativeInitTextBitmap(int width, int height, byte[] rgba,
 // int textWidth, int textHeight). A call outside a rasterising call, or with fewer than
-// width x height x 4 bytes, is ignored.
+// width x height x 4 bytes, is ignored; a negative text size counts as 0.
 void nativeInitTextBitmap(int width, int height, const unsigned char* rgba, size_t length, int textWidth,
                           int textHeight);

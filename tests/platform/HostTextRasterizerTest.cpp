@@ -63,6 +63,18 @@ TEST_F(HostTextRasterizerTest, ShortPixelBufferIsRefused) {
     EXPECT_FALSE(raster.createTextBitmapAddColor("Hi", "custom", 17, 0, 0, 0, 0x11, 10, 10, 0, b));
 }
 
+TEST_F(HostTextRasterizerTest, NegativeTextSizeCountsAsZero) {
+    host.add(Zem::HOST_BITMAP, Zem::TEXT_BITMAP_METHOD, Zem::TEXT_BITMAP_SIGNATURE, [](const HostArgs&) {
+        std::vector<unsigned char> px(16, 9);
+        nativeInitTextBitmap(2, 2, px.data(), px.size(), -5, -1);
+        return HostValue();
+    });
+    TextBitmap b;
+    ASSERT_TRUE(raster.createTextBitmapAddColor("Hi", "custom", 17, 0, 0, 0, 0x11, 10, 10, 0, b));
+    EXPECT_EQ(b.textWidth, 0);
+    EXPECT_EQ(b.textHeight, 0);
+}
+
 TEST_F(HostTextRasterizerTest, DeliveryOutsideACallIsIgnored) {
     unsigned char px[4] = {1, 2, 3, 4};
     nativeInitTextBitmap(1, 1, px, 4, 1, 1);  // nothing pending: no effect, no crash
