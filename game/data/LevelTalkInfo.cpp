@@ -89,11 +89,14 @@ void LevelTalkInfoManager::parseTalk(const std::string& text) {
             LevelTalkInfo talk;
             readSpeakers(in, talk.speakers);
             int end = readTalkLines(in, talk.lines);
-            if (!talk.lines.empty()) m_talks.emplace(talkKey(world, stage, true), talk);
+            const bool keyed = hasTalkKey(world, stage);
+            if (!keyed)
+                logString(createStringFromFormat("start_talk: world %d stage %d has no talk key, skipped", world, stage).c_str());
+            if (keyed && !talk.lines.empty()) m_talks.emplace(talkKey(world, stage, true), talk);
             if (end == -2) {
                 talk.lines.clear();
                 readTalkLines(in, talk.lines);
-                if (!talk.lines.empty()) m_talks.emplace(talkKey(world, stage, false), talk);
+                if (keyed && !talk.lines.empty()) m_talks.emplace(talkKey(world, stage, false), talk);
             }
         }
     }
@@ -115,6 +118,7 @@ void LevelTalkInfoManager::parseMission(const std::string& text) {
 }
 
 const LevelTalkInfo* LevelTalkInfoManager::getLevelTalkInfo(int world, int stage, bool before) const {
+    if (!hasTalkKey(world, stage)) return nullptr;
     auto it = m_talks.find(talkKey(world, stage, before));
     return it == m_talks.end() ? nullptr : &it->second;
 }

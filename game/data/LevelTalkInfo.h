@@ -43,6 +43,14 @@ public:
     // One of the mission type's talks, chosen at random; null when the type has none.
     const LevelTalkInfo* getTalkInfoFromMission(int missionType) const;
 
+    // Keys of story talks. A stage number of 100 or more would take the key of a stage of
+    // the next world, and a world number beyond MAX_TALK_WORLD would not fit an int: such
+    // talks are read past but not stored, and never found.
+    static constexpr int MAX_TALK_STAGE = 99;
+    static constexpr int MAX_TALK_WORLD = 200000;
+    static bool hasTalkKey(int world, int stage) {
+        return stage >= 0 && stage <= MAX_TALK_STAGE && world >= -MAX_TALK_WORLD && world <= MAX_TALK_WORLD;
+    }
     static int talkKey(int world, int stage, bool before) { return world * 10000 + stage * 100 + (before ? 1 : 0); }
 
     const std::map<int, LevelTalkInfo>& getStoryTalks() const { return m_talks; }

@@ -66,6 +66,33 @@ TEST_F(TalkTest, StageTalksBeforeAndDuringPlay) {
     EXPECT_EQ(20101, LevelTalkInfoManager::talkKey(2, 1, true));
 }
 
+// A stage number of 100 or more, or a world number whose key does not fit an int, must not
+// take the key of another stage: those talks are read past and dropped.
+TEST_F(TalkTest, OutOfRangeStageAndWorldNumbersTakeNoOtherStagesKey) {
+    talks().parseTalk(
+        "1\n"
+        "101 1 boss\n1 Stage 101 of world 1.\n0\n"  // key of world 2, stage 1
+        "0\n"
+        "268435457\n"                                 // world x 10000 wraps to 10000
+        "1 1 boss\n1 Huge world.\n-2\n1 Huge world, during.\n0\n"
+        "0\n"
+        "1\n1 1 player\n1 World one.\n0\n0\n"
+        "2\n1 1 player\n1 World two.\n0\n0\n"
+        "3\n1 1 player\n1 World three.\n0\n0\n"
+        "0\n");
+    ASSERT_NE(nullptr, talks().getLevelTalkInfo(1, 1, true));
+    EXPECT_EQ(" World one.", talks().getLevelTalkInfo(1, 1, true)->lines[0].text);
+    EXPECT_EQ(nullptr, talks().getLevelTalkInfo(1, 1, false));
+    ASSERT_NE(nullptr, talks().getLevelTalkInfo(2, 1, true));
+    EXPECT_EQ(" World two.", talks().getLevelTalkInfo(2, 1, true)->lines[0].text);
+    // Reading went on in step after the dropped talks.
+    ASSERT_NE(nullptr, talks().getLevelTalkInfo(3, 1, true));
+    EXPECT_EQ(3u, talks().getStoryTalks().size());
+    EXPECT_EQ(nullptr, talks().getLevelTalkInfo(1, 101, true));
+    EXPECT_EQ(nullptr, talks().getLevelTalkInfo(268435457, 1, true));
+    EXPECT_EQ(nullptr, talks().getLevelTalkInfo(-268435457, 1, true));
+}
+
 TEST_F(TalkTest, LineTextKeepsItsBlankAndCarriageReturn) {
     struct Case {
         const char* text;
