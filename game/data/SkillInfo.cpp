@@ -19,7 +19,8 @@ int SkillInfo::getCostFactor(int level) {
 }
 
 // The value a skill type shows in its description at a level.
-static bool descriptionValue(SkillType type, int level, int& v) {
+// Worked out in 64 bits: a level read from a save file may be any int.
+static bool descriptionValue(SkillType type, long long level, long long& v) {
     switch (type) {
         case 0: v = 8 * level; return true;
         case 1:
@@ -38,7 +39,7 @@ static bool descriptionValue(SkillType type, int level, int& v) {
 }
 
 std::string SkillInfo::getDescription(int level) const {
-    int v = 0;
+    long long v = 0;
     if (!descriptionValue(m_type, level, v)) return std::string();
     // The description comes from a data file: only its first "%d" is filled.
     std::string out;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 
@@ -72,6 +73,8 @@ TEST(SkillInfo, DescriptionValueByTypeAndLevel) {
         {0, 2, "v16"}, {1, 3, "v6"},  {10, 6, "v12"}, {2, 1, "v0"},  {2, 5, "v2"},  {2, 6, "v3"},
         {3, 4, "v4"},  {7, 1, "v1"},  {9, 6, "v6"},   {4, 3, "v30"}, {5, 1, "v10"}, {6, 6, "v60"},
         {8, 2, "v10"}, {11, 5, "v100"}, {12, 1, ""},  {-1, 1, ""},
+        // A level from a tampered save does not overflow the value.
+        {11, INT_MAX, "v42949672940"}, {0, INT_MIN, "v-17179869184"}, {1, INT_MAX, "v4294967294"},
     };
     for (const Case& c : cases) {
         SkillInfo s;
