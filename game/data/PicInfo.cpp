@@ -58,7 +58,7 @@ void PicInfo::parse(std::string const& rawLine) {
     altTags.clear();
     noMirror = noUpsideDown = false;
 
-    size_t space = line.find(' ');
+    size_t space = line.find_first_of(" \t");
     std::string first = line.substr(0, space);
     size_t underscore = first.find('_');
     id = first.substr(0, underscore);

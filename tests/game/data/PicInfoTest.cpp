@@ -71,6 +71,7 @@ TEST_F(PicInfoTest, ParsesLines) {
         {"P5_7 apple | 1\r", "P5", "7", {"apple"}, {}, true, false},
         {"P5_7 apple  red\t| pear 3", "P5", "7", {"apple", "red"}, {"pear"}, true, true},
         {"P10_3_b toy 0", "P10", "3_b", {"toy"}, {}, false, false},
+        {"P5_7\tapple\t2", "P5", "7", {"apple"}, {}, false, true},  // a tab ends the first token too
     };
     for (const Case& c : cases) {
         PicInfo p(c.line, PIC_OBJ_NORMAL);
