@@ -8,31 +8,54 @@ from .style import INK, WHITE, GOLD, set_rgb, vgrad, rgrad, fill_stroke, rrect, 
 SKIN = (1.0, 0.84, 0.70)
 TAN = (0.88, 0.66, 0.48)
 
+# The characters of the catalogue (charInfo.txt), by id; 0 is the generic player.
 # kind, skin, hair colour, hair style, headwear, extras, shirt colour, badge colour
 CHARS = {
     0: ("human", SKIN, (0.45, 0.25, 0.12), "spiky", "cap", (), (0.95, 0.30, 0.25), (1.0, 0.70, 0.30)),
-    1: ("yeti", (0.70, 0.85, 1.0), (0.98, 0.98, 1.0), "fur", None, (), (0.85, 0.92, 1.0), (0.55, 0.78, 1.0)),
-    2: ("human", SKIN, (0.20, 0.14, 0.12), "long", "bow", ("blush",), (0.95, 0.55, 0.70), (1.0, 0.75, 0.85)),
-    3: ("human", SKIN, (0.30, 0.18, 0.10), "short", "pirate", ("beard", "patch"), (0.30, 0.35, 0.60), (0.25, 0.70, 0.85)),
-    4: ("alien", (0.55, 0.90, 0.45), None, None, "antenna", (), (0.60, 0.65, 0.80), (0.30, 0.30, 0.60)),
-    5: ("human", (0.80, 0.92, 0.72), (0.50, 0.20, 0.55), "long", "witch", ("blush",), (0.40, 0.20, 0.50), (0.70, 0.45, 0.85)),
-    6: ("human", SKIN, (0.10, 0.08, 0.08), "slick", None, ("shades",), (0.20, 0.55, 0.95), (0.95, 0.35, 0.75)),
-    7: ("human", SKIN, (1.0, 0.60, 0.78), "long", "crown", ("blush",), (1.0, 0.50, 0.72), (1.0, 0.80, 0.90)),
-    8: ("human", SKIN, (0.98, 0.98, 0.98), "short", "santa", ("beard", "blush"), (0.88, 0.18, 0.18), (0.35, 0.65, 0.35)),
-    9: ("human", SKIN, (0.55, 0.35, 0.20), "short", "chef", ("moustache",), (0.98, 0.98, 0.98), (1.0, 0.75, 0.60)),
-    10: ("snake", (0.55, 0.85, 0.25), None, None, None, (), (0.45, 0.75, 0.20), (0.95, 0.85, 0.35)),
-    11: ("tiger", (1.0, 0.62, 0.18), None, None, None, (), (1.0, 0.62, 0.18), (0.35, 0.60, 0.85)),
-    12: ("chicken", (1.0, 0.97, 0.90), None, None, None, ("angry",), (1.0, 0.97, 0.90), (0.95, 0.45, 0.25)),
-    13: ("human", SKIN, (0.35, 0.30, 0.28), "side", None, ("glasses", "tie"), (0.30, 0.35, 0.45), (0.60, 0.70, 0.85)),
-    14: ("human", TAN, (0.25, 0.15, 0.10), "long", "sunhat", ("blush",), (0.20, 0.75, 0.75), (1.0, 0.62, 0.35)),
-    15: ("human", SKIN, (0.15, 0.15, 0.18), "short", "ninja", (), (0.18, 0.18, 0.22), (0.90, 0.30, 0.30)),
-    16: ("cat", (1.0, 0.72, 0.35), None, None, None, (), (1.0, 0.72, 0.35), (0.55, 0.85, 0.55)),
-    17: ("panda", (0.98, 0.98, 0.98), None, None, None, (), (0.98, 0.98, 0.98), (0.55, 0.85, 0.45)),
-    18: ("human", SKIN, (0.82, 0.82, 0.85), "bun", None, ("glasses", "blush"), (0.65, 0.45, 0.70), (0.95, 0.80, 0.55)),
-    19: ("human", SKIN, (0.90, 0.70, 0.25), "short", "helmet", (), (0.70, 0.72, 0.78), (0.45, 0.50, 0.75)),
-    20: ("human", SKIN, (0.45, 0.28, 0.15), "short", "detective", ("moustache",), (0.62, 0.48, 0.30), (0.75, 0.65, 0.45)),
-    21: ("human", TAN, (0.40, 0.22, 0.10), "short", "cowboy", ("stubble",), (0.80, 0.40, 0.20), (0.95, 0.75, 0.35)),
-    22: ("robot", (0.75, 0.80, 0.86), None, None, "antenna", (), (0.55, 0.60, 0.70), (0.40, 0.80, 0.90)),
+    # Frostbite, the grumpy yeti of Snow World
+    1: ("yeti", (0.70, 0.85, 1.0), (0.98, 0.98, 1.0), "fur", None, ("grumpy",), (0.85, 0.92, 1.0), (0.55, 0.78, 1.0)),
+    # Max, a young explorer with a spyglass (the default character and the start-menu hero)
+    2: ("human", SKIN, (0.50, 0.30, 0.14), "spiky", "explorer", ("spyglass",), (0.45, 0.62, 0.28), (1.0, 0.72, 0.35)),
+    # Professor Hoot, the wise old owl
+    3: ("owl", (0.62, 0.45, 0.30), None, None, None, ("glasses",), (0.62, 0.45, 0.30), (0.55, 0.80, 0.45)),
+    # Sudsy, the tidy raccoon with a mop
+    4: ("raccoon", (0.62, 0.62, 0.66), None, None, None, ("bubbles",), (0.40, 0.70, 0.90), (0.60, 0.85, 1.0)),
+    # Captain Goldtooth, the pirate
+    5: ("human", SKIN, (0.30, 0.18, 0.10), "short", "pirate", ("beard", "patch", "goldtooth"), (0.30, 0.35, 0.60), (0.25, 0.70, 0.85)),
+    # Chef Crumble of the Cake Kingdom
+    6: ("human", SKIN, (0.55, 0.35, 0.20), "short", "chef", ("moustache", "blush"), (0.98, 0.98, 0.98), (1.0, 0.75, 0.60)),
+    # Unit B-07, the starship robot
+    7: ("robot", (0.75, 0.80, 0.86), None, None, "antenna", (), (0.55, 0.60, 0.70), (0.30, 0.30, 0.60)),
+    # Madame Hex, the Halloween witch
+    8: ("human", (0.80, 0.92, 0.72), (0.50, 0.20, 0.55), "long", "witch", ("blush",), (0.40, 0.20, 0.50), (0.95, 0.60, 0.20)),
+    # DJ Bop, king of the dance floor
+    9: ("human", SKIN, (0.10, 0.08, 0.08), "slick", "headphones", ("shades",), (0.20, 0.55, 0.95), (0.95, 0.35, 0.75)),
+    # Princess Rosie, who sees the world in pink
+    10: ("human", SKIN, (1.0, 0.60, 0.78), "long", "crown", ("blush",), (1.0, 0.50, 0.72), (1.0, 0.80, 0.90)),
+    # Lucky Lin, the cheerful shopkeeper with a lucky cat
+    11: ("human", SKIN, (0.15, 0.12, 0.12), "bun", "flower", ("blush", "luckycat"), (0.88, 0.20, 0.20), (1.0, 0.82, 0.30)),
+    # Grubby, the mole who digs treasure out of the mud
+    12: ("mole", (0.45, 0.36, 0.32), None, None, "miner", (), (0.45, 0.36, 0.32), (0.80, 0.62, 0.40)),
+    # Santa, who has lost his list
+    13: ("human", SKIN, (0.98, 0.98, 0.98), "short", "santa", ("beard", "blush"), (0.88, 0.18, 0.18), (0.35, 0.65, 0.35)),
+    # Stripes, the tiger in the lifeboat
+    14: ("tiger", (1.0, 0.62, 0.18), None, None, None, (), (1.0, 0.62, 0.18), (0.35, 0.60, 0.85)),
+    # King Hiss, the snake who rules Snake Island
+    15: ("snake", (0.55, 0.85, 0.25), None, None, "crown", (), (0.45, 0.75, 0.20), (0.95, 0.85, 0.35)),
+    # General Cluck, the angry rooster
+    16: ("chicken", (1.0, 0.97, 0.90), None, None, None, ("angry",), (1.0, 0.97, 0.90), (0.95, 0.45, 0.25)),
+    # Mr. Grimsby, the strict manager
+    17: ("human", SKIN, (0.35, 0.30, 0.28), "side", None, ("glasses", "tie", "frown"), (0.30, 0.35, 0.45), (0.60, 0.70, 0.85)),
+    # Muddy Mo, the hippo who loves a mud bath
+    18: ("hippo", (0.70, 0.62, 0.82), None, None, None, ("mud",), (0.70, 0.62, 0.82), (0.55, 0.80, 0.90)),
+    # Sunny, a friend from the summers of long ago
+    19: ("human", TAN, (0.25, 0.15, 0.10), "long", "sunhat", ("blush",), (0.20, 0.75, 0.75), (1.0, 0.62, 0.35)),
+    # Monitor Lee, the class monitor
+    20: ("human", SKIN, (0.12, 0.10, 0.10), "side", None, ("glasses", "armband"), (0.96, 0.96, 0.98), (0.45, 0.60, 0.90)),
+    # Coach Bolt, the school coach with a whistle
+    21: ("human", TAN, (0.40, 0.22, 0.10), "short", "sportcap", ("stubble", "whistle"), (0.20, 0.45, 0.85), (0.95, 0.75, 0.35)),
+    # Pip, the kid next door, faster than anyone
+    22: ("human", SKIN, (0.95, 0.55, 0.20), "spiky", None, ("freckles", "bandaid"), (1.0, 0.55, 0.15), (0.55, 0.85, 0.45)),
 }
 
 
@@ -191,12 +214,35 @@ def _human(cr, s, lw, spec, mood):
             cr.arc(0.5 * s * math.cos(a), 0.15 * s + 0.38 * s * math.sin(a), 0.015 * s, 0, 2 * math.pi)
             set_rgb(cr, darker(skin, 0.4))
             cr.fill()
-    if hat == "ninja":
-        pass
-    elif "beard" in extras:
+    if "freckles" in extras:
+        for sx in (-1, 1):
+            for dx, dy in ((0.38, 0.2), (0.48, 0.14), (0.46, 0.26)):
+                cr.arc(sx * dx * s, dy * s, 0.018 * s, 0, 2 * math.pi)
+                set_rgb(cr, (0.75, 0.45, 0.25))
+                cr.fill()
+    if "bandaid" in extras:
+        cr.save()
+        cr.translate(-0.42 * s, -0.22 * s)
+        cr.rotate(-0.5)
+        rrect(cr, -0.14 * s, -0.05 * s, 0.28 * s, 0.1 * s, 0.04 * s)
+        cr.restore()
+        fill_stroke(cr, (1.0, 0.85, 0.65), lw * 0.5)
+    if "frown" in extras and mood == "normal":
+        mood = "angry"
+        for sx in (-1, 1):
+            cr.move_to(sx * 0.18 * s, -0.2 * s)
+            cr.line_to(sx * 0.45 * s, -0.26 * s)
+        cr.set_line_width(lw * 1.2)
+        set_rgb(cr, hair)
+        cr.stroke()
+    if "beard" in extras:
         _mouth(cr, s, lw, mood, y=0.4, w=0.13)
     else:
         _mouth(cr, s, lw, mood)
+    if "goldtooth" in extras:
+        y = 0.4 if "beard" in extras else 0.33
+        rrect(cr, 0.02 * s, (y - 0.01) * s, 0.07 * s, 0.07 * s, 0.015 * s)
+        fill_stroke(cr, GOLD, lw * 0.3)
     if "moustache" in extras:
         for sx in (-1, 1):
             cr.move_to(0, 0.22 * s)
@@ -333,6 +379,61 @@ def _headwear(cr, s, lw, hat, spec):
         fill_stroke(cr, (0.78, 0.55, 0.3), lw)
         rrect(cr, -0.55 * s, -0.64 * s, 1.1 * s, 0.12 * s, 0.03 * s)
         fill_stroke(cr, (0.4, 0.22, 0.12), lw * 0.5)
+    elif hat == "explorer":
+        _ellipse(cr, 0, -0.5 * s, 1.0 * s, 0.2 * s)
+        fill_stroke(cr, (0.88, 0.76, 0.52), lw)
+        cr.move_to(-0.62 * s, -0.52 * s)
+        cr.curve_to(-0.62 * s, -1.15 * s, 0.62 * s, -1.15 * s, 0.62 * s, -0.52 * s)
+        cr.close_path()
+        fill_stroke(cr, vgrad(-1.1 * s, -0.5 * s, [(0, (0.95, 0.85, 0.62)), (1, (0.82, 0.68, 0.45))]), lw)
+        rrect(cr, -0.6 * s, -0.68 * s, 1.2 * s, 0.12 * s, 0.04 * s)
+        fill_stroke(cr, (0.55, 0.35, 0.2), lw * 0.6)
+        cr.arc(0, -1.0 * s, 0.07 * s, 0, 2 * math.pi)
+        fill_stroke(cr, (0.82, 0.68, 0.45), lw * 0.6)
+    elif hat == "headphones":
+        cr.arc(0, -0.05 * s, 0.86 * s, math.pi * 1.05, math.pi * 1.95)
+        cr.set_line_width(0.16 * s + 2 * lw)
+        set_rgb(cr, INK)
+        cr.stroke()
+        cr.arc(0, -0.05 * s, 0.86 * s, math.pi * 1.05, math.pi * 1.95)
+        cr.set_line_width(0.16 * s)
+        set_rgb(cr, (0.25, 0.25, 0.3))
+        cr.stroke()
+        for sx in (-1, 1):
+            rrect(cr, sx * 0.82 * s - 0.15 * s, -0.25 * s, 0.3 * s, 0.48 * s, 0.12 * s)
+            fill_stroke(cr, (0.95, 0.3, 0.6), lw)
+    elif hat == "flower":
+        for k in range(5):
+            a = k * 2 * math.pi / 5
+            cr.arc(0.45 * s + 0.1 * s * math.cos(a), -0.7 * s + 0.1 * s * math.sin(a), 0.08 * s, 0, 2 * math.pi)
+            fill_stroke(cr, (1.0, 0.45, 0.55), lw * 0.5)
+        cr.arc(0.45 * s, -0.7 * s, 0.05 * s, 0, 2 * math.pi)
+        fill_stroke(cr, GOLD, lw * 0.4)
+    elif hat == "miner":
+        cr.move_to(-0.78 * s, -0.25 * s)
+        cr.curve_to(-0.8 * s, -1.05 * s, 0.8 * s, -1.05 * s, 0.78 * s, -0.25 * s)
+        cr.close_path()
+        fill_stroke(cr, vgrad(-1 * s, -0.2 * s, [(0, (1.0, 0.88, 0.3)), (1, (0.92, 0.65, 0.1))]), lw)
+        rrect(cr, -0.88 * s, -0.33 * s, 1.76 * s, 0.14 * s, 0.06 * s)
+        fill_stroke(cr, (0.92, 0.65, 0.1), lw)
+        cr.arc(0, -0.68 * s, 0.16 * s, 0, 2 * math.pi)
+        fill_stroke(cr, rgrad(0, -0.68 * s, 0.16 * s, [(0, (1, 1, 0.9)), (1, (0.85, 0.85, 0.9))]), lw * 0.8)
+    elif hat == "sportcap":
+        cr.move_to(-0.74 * s, -0.3 * s)
+        cr.curve_to(-0.7 * s, -1.05 * s, 0.7 * s, -1.05 * s, 0.74 * s, -0.3 * s)
+        cr.close_path()
+        fill_stroke(cr, (0.2, 0.45, 0.85), lw)
+        cr.move_to(-0.74 * s, -0.3 * s)
+        cr.curve_to(-0.3 * s, -0.4 * s, 0.6 * s, -0.45 * s, 1.1 * s, -0.28 * s)
+        cr.curve_to(0.6 * s, -0.2 * s, -0.3 * s, -0.22 * s, -0.74 * s, -0.3 * s)
+        fill_stroke(cr, (0.12, 0.3, 0.65), lw)
+        cr.move_to(-0.1 * s, -0.85 * s)
+        cr.line_to(0.12 * s, -0.6 * s)
+        cr.line_to(-0.02 * s, -0.6 * s)
+        cr.line_to(0.1 * s, -0.4 * s)
+        cr.set_line_width(lw)
+        set_rgb(cr, GOLD)
+        cr.stroke()
     elif hat == "antenna":
         cr.move_to(0, -0.7 * s)
         cr.line_to(0, -1.05 * s)
@@ -413,6 +514,102 @@ def _animal(cr, s, lw, spec, mood):
                 cr.line_to(sx * 0.06 * s, 0.48 * s)
                 cr.line_to(sx * 0.02 * s, 0.36 * s)
                 fill_stroke(cr, WHITE, lw * 0.4)
+    elif kind == "owl":
+        for sx in (-1, 1):  # ear tufts
+            cr.move_to(sx * 0.35 * s, -0.6 * s)
+            cr.line_to(sx * 0.7 * s, -0.95 * s)
+            cr.line_to(sx * 0.68 * s, -0.45 * s)
+            cr.close_path()
+            fill_stroke(cr, darker(fur, 0.15), lw)
+        _ellipse(cr, 0, 0, 0.8 * s, 0.75 * s)
+        fill_stroke(cr, rgrad(0, -0.2 * s, s, [(0, lighter(fur, 0.2)), (1, fur)]), lw)
+        for sx in (-1, 1):  # facial discs
+            cr.arc(sx * 0.32 * s, -0.02 * s, 0.3 * s, 0, 2 * math.pi)
+            fill_stroke(cr, (0.96, 0.9, 0.78), lw * 0.7)
+        _eyes(cr, s, lw, mood, gap=0.32)
+        if "glasses" in spec[5]:
+            for sx in (-1, 1):
+                cr.arc(sx * 0.32 * s, 0.02 * s, 0.19 * s, 0, 2 * math.pi)
+                cr.set_line_width(lw * 0.9)
+                set_rgb(cr, (0.75, 0.55, 0.15))
+                cr.stroke()
+        cr.move_to(-0.1 * s, 0.2 * s)
+        cr.line_to(0.1 * s, 0.2 * s)
+        cr.line_to(0, 0.42 * s)
+        cr.close_path()
+        fill_stroke(cr, (1.0, 0.72, 0.2), lw * 0.7)
+        for k in range(5):  # chest feathers
+            x = (-0.36 + k * 0.18) * s
+            cr.arc(x, 0.58 * s, 0.07 * s, 0, math.pi)
+            cr.set_line_width(lw * 0.5)
+            set_rgb(cr, darker(fur, 0.25))
+            cr.stroke()
+    elif kind == "raccoon":
+        for sx in (-1, 1):
+            cr.move_to(sx * 0.3 * s, -0.55 * s)
+            cr.line_to(sx * 0.62 * s, -0.95 * s)
+            cr.line_to(sx * 0.76 * s, -0.35 * s)
+            cr.close_path()
+            fill_stroke(cr, fur, lw)
+        _ellipse(cr, 0, 0, 0.82 * s, 0.7 * s)
+        fill_stroke(cr, fur, lw)
+        cr.move_to(-0.75 * s, -0.05 * s)
+        cr.curve_to(-0.5 * s, -0.3 * s, -0.15 * s, -0.2 * s, 0, -0.05 * s)
+        cr.curve_to(0.15 * s, -0.2 * s, 0.5 * s, -0.3 * s, 0.75 * s, -0.05 * s)
+        cr.curve_to(0.5 * s, 0.25 * s, 0.15 * s, 0.15 * s, 0, 0.1 * s)
+        cr.curve_to(-0.15 * s, 0.15 * s, -0.5 * s, 0.25 * s, -0.75 * s, -0.05 * s)
+        fill_stroke(cr, (0.22, 0.2, 0.24), lw * 0.6)
+        _eyes(cr, s, lw, mood, gap=0.33)
+        _ellipse(cr, 0, 0.32 * s, 0.3 * s, 0.2 * s)
+        fill_stroke(cr, (0.95, 0.95, 0.96), lw * 0.6)
+        cr.arc(0, 0.22 * s, 0.07 * s, 0, 2 * math.pi)
+        set_rgb(cr, INK)
+        cr.fill()
+        _mouth(cr, s, lw, mood, y=0.38, w=0.1)
+        if "bubbles" in spec[5]:
+            for x, y, r in ((0.75, -0.7, 0.12), (0.95, -0.45, 0.08), (0.62, -1.0, 0.07)):
+                cr.arc(x * s, y * s, r * s, 0, 2 * math.pi)
+                fill_stroke(cr, (0.85, 0.95, 1.0, 0.6), lw * 0.5, (0.4, 0.7, 0.95))
+    elif kind == "mole":
+        _ellipse(cr, 0, 0.05 * s, 0.78 * s, 0.72 * s)
+        fill_stroke(cr, rgrad(0, -0.2 * s, s, [(0, lighter(fur, 0.2)), (1, fur)]), lw)
+        for sx in (-1, 1):
+            cr.arc(sx * 0.25 * s, -0.05 * s, 0.06 * s, 0, 2 * math.pi)
+            set_rgb(cr, INK)
+            cr.fill()
+        _ellipse(cr, 0, 0.28 * s, 0.22 * s, 0.16 * s)
+        fill_stroke(cr, (1.0, 0.6, 0.7), lw * 0.7)
+        _mouth(cr, s, lw, mood, y=0.48, w=0.1)
+        for sx in (-1, 1):
+            for k in (-1, 1):
+                cr.move_to(sx * 0.2 * s, 0.3 * s + k * 0.03 * s)
+                cr.line_to(sx * 0.6 * s, 0.26 * s + k * 0.08 * s)
+        cr.set_line_width(lw * 0.4)
+        set_rgb(cr, INK)
+        cr.stroke()
+        for x, y in ((-0.5, 0.45), (0.45, 0.55), (0.3, -0.45)):
+            cr.arc(x * s, y * s, 0.08 * s, 0, 2 * math.pi)
+            set_rgb(cr, (0.42, 0.28, 0.16), 0.8)
+            cr.fill()
+    elif kind == "hippo":
+        for sx in (-1, 1):
+            cr.arc(sx * 0.5 * s, -0.6 * s, 0.13 * s, 0, 2 * math.pi)
+            fill_stroke(cr, darker(fur, 0.1), lw)
+        _ellipse(cr, 0, -0.1 * s, 0.72 * s, 0.62 * s)
+        fill_stroke(cr, fur, lw)
+        _eyes(cr, s, lw, mood, y=-0.22, gap=0.28)
+        _ellipse(cr, 0, 0.35 * s, 0.82 * s, 0.45 * s)
+        fill_stroke(cr, lighter(fur, 0.25), lw)
+        for sx in (-1, 1):
+            _ellipse(cr, sx * 0.25 * s, 0.2 * s, 0.07 * s, 0.05 * s)
+            set_rgb(cr, darker(fur, 0.4))
+            cr.fill()
+        _mouth(cr, s, lw, mood, y=0.5, w=0.3)
+        if "mud" in spec[5]:
+            for x, y, r in ((-0.45, -0.45, 0.1), (0.4, -0.35, 0.07), (0.55, 0.55, 0.09), (-0.2, 0.65, 0.06)):
+                cr.arc(x * s, y * s, r * s, 0, 2 * math.pi)
+                set_rgb(cr, (0.5, 0.35, 0.2), 0.85)
+                cr.fill()
     elif kind == "chicken":
         cr.new_path()
         for dx, dy, r in ((-0.22, -0.78, 0.16), (0.02, -0.88, 0.18), (0.26, -0.78, 0.15)):
@@ -453,6 +650,16 @@ def _animal(cr, s, lw, spec, mood):
         cr.set_line_width(lw * 0.8)
         set_rgb(cr, (0.9, 0.15, 0.2))
         cr.stroke()
+
+
+def _animal_with_hat(cr, s, lw, spec, mood):
+    _animal(cr, s, lw, spec, mood)
+    if spec[4]:
+        cr.save()
+        if spec[0] == "snake":
+            cr.translate(0, 0.02 * s)
+        _headwear(cr, s, lw, spec[4], spec)
+        cr.restore()
 
 
 def _machine(cr, s, lw, spec, mood):
@@ -520,7 +727,7 @@ def _machine(cr, s, lw, spec, mood):
 def face(cr, cx, cy, s, cid, mood="normal"):
     spec = CHARS[cid]
     lw = max(1.5, s * 0.055)
-    if "angry" in spec[5] and mood == "normal":
+    if ("angry" in spec[5] or "grumpy" in spec[5]) and mood == "normal":
         mood = "angry"
     cr.save()
     cr.translate(cx, cy)
@@ -529,7 +736,7 @@ def face(cr, cx, cy, s, cid, mood="normal"):
     elif spec[0] in ("alien", "robot"):
         _machine(cr, s, lw, spec, mood)
     else:
-        _animal(cr, s, lw, spec, mood)
+        _animal_with_hat(cr, s, lw, spec, mood)
     cr.restore()
 
 
@@ -550,6 +757,48 @@ def shoulders(cr, cx, cy, s, cid):
         cr.line_to(cx - 0.14 * s, cy + 0.8 * s)
         cr.close_path()
         fill_stroke(cr, (0.85, 0.2, 0.2), lw * 0.7)
+    ex = spec[5]
+    if "armband" in ex:  # the class monitor's red armband
+        cr.save()
+        cr.translate(cx - 0.78 * s, cy + 0.5 * s)
+        cr.rotate(0.35)
+        rrect(cr, -0.22 * s, -0.1 * s, 0.44 * s, 0.2 * s, 0.04 * s)
+        cr.restore()
+        fill_stroke(cr, (0.9, 0.15, 0.15), lw * 0.7)
+    if "whistle" in ex:
+        cr.move_to(cx - 0.35 * s, cy + 0.08 * s)
+        cr.curve_to(cx - 0.3 * s, cy + 0.5 * s, cx + 0.3 * s, cy + 0.5 * s, cx + 0.35 * s, cy + 0.08 * s)
+        cr.set_line_width(lw * 0.6)
+        set_rgb(cr, (0.95, 0.85, 0.2))
+        cr.stroke()
+        rrect(cr, cx - 0.08 * s, cy + 0.4 * s, 0.24 * s, 0.14 * s, 0.06 * s)
+        fill_stroke(cr, (0.85, 0.85, 0.9), lw * 0.6)
+    if "spyglass" in ex:  # a brass spyglass across the chest
+        cr.save()
+        cr.translate(cx + 0.15 * s, cy + 0.55 * s)
+        cr.rotate(-0.5)
+        for x0, ww, hh in ((-0.5, 0.4, 0.16), (-0.12, 0.34, 0.13), (0.2, 0.3, 0.1)):
+            rrect(cr, x0 * s, -hh / 2 * s, ww * s, hh * s, 0.03 * s)
+            fill_stroke(cr, vgrad(-hh / 2 * s, hh / 2 * s, [(0, (1, 0.88, 0.45)), (1, (0.8, 0.55, 0.15))]), lw * 0.6)
+        cr.restore()
+    if "luckycat" in ex:  # the shop's beckoning cat beside her
+        kx, ky, k = cx + 0.75 * s, cy + 0.45 * s, 0.3 * s
+        for sx in (-1, 1):
+            cr.move_to(kx + sx * 0.3 * k, ky - 0.6 * k)
+            cr.line_to(kx + sx * 0.75 * k, ky - 1.15 * k)
+            cr.line_to(kx + sx * 0.8 * k, ky - 0.4 * k)
+            cr.close_path()
+            fill_stroke(cr, WHITE, lw * 0.6)
+        cr.arc(kx, ky - 0.2 * k, 0.75 * k, 0, 2 * math.pi)
+        fill_stroke(cr, WHITE, lw * 0.6)
+        cr.arc(kx + 0.9 * k, ky - 0.7 * k, 0.25 * k, 0, 2 * math.pi)
+        fill_stroke(cr, WHITE, lw * 0.6)
+        for sx in (-1, 1):
+            cr.arc(kx + sx * 0.3 * k, ky - 0.3 * k, 0.08 * k, 0, 2 * math.pi)
+            set_rgb(cr, INK)
+            cr.fill()
+        cr.arc(kx, ky + 0.25 * k, 0.12 * k, 0, 2 * math.pi)
+        fill_stroke(cr, GOLD, lw * 0.4)
 
 
 def portrait(cr, w, h, cid):
@@ -596,8 +845,11 @@ def _limb(cr, x0, y0, x1, y1, width, col, lw):
     cr.stroke()
 
 
+HERO = 2  # the start-menu hero is the default character, Max
+
+
 def hero_frame(cr, fx, fw, fh, mode, frame, xmas):
-    """One frame of the start-menu hero (character 0), full body, fw x fh."""
+    """One frame of the start-menu hero (Max), full body, fw x fh."""
     cx = fx + fw / 2
     s = fw * 0.3
     lw = max(1.5, s * 0.055)
@@ -613,7 +865,7 @@ def hero_frame(cr, fx, fw, fh, mode, frame, xmas):
         bob = abs(laugh) * fh * 0.02
     hip = ground - fh * 0.26 - bob
     pants = (0.25, 0.35, 0.65) if not xmas else (0.2, 0.5, 0.3)
-    shirt = (0.95, 0.3, 0.25) if not xmas else (0.85, 0.15, 0.15)
+    shirt = CHARS[HERO][6] if not xmas else (0.85, 0.15, 0.15)
     for k, sgn in ((0, -1), (1, 1)):
         dx = sgn * swing * fw * 0.12
         _limb(cr, cx + (k - 0.5) * fw * 0.1, hip, cx + (k - 0.5) * fw * 0.1 + dx, ground - fh * 0.03,
@@ -655,11 +907,11 @@ def hero_frame(cr, fx, fw, fh, mode, frame, xmas):
     cr.translate(cx, head_y)
     cr.rotate(swing * 0.04 + laugh * 0.08)
     if xmas:
-        spec = list(CHARS[0])
+        spec = list(CHARS[HERO])
         spec[4] = "santa"
         _human(cr, s, lw, tuple(spec), "laugh" if mode == "idle" else "normal")
     else:
-        _human(cr, s, lw, CHARS[0], "laugh" if mode == "idle" else "normal")
+        _human(cr, s, lw, CHARS[HERO], "laugh" if mode == "idle" else "normal")
     cr.restore()
     if mode == "idle" and frame in (2, 3, 4):
         for k in range(2):

@@ -586,7 +586,7 @@ def d_share(cr, w, h, arg, lang, rnd):
     from .chars import portrait as _p
     cr.save()
     cr.translate(w * 0.05, h * 0.3)
-    _p(cr, h * 0.45, h * 0.45, 0)
+    _p(cr, h * 0.45, h * 0.45, 2)  # Max, the default character
     cr.restore()
     text(cr, word("findit", lang), w * 0.62, h * 0.3, h * 0.14, lang, fill=(1, 0.9, 0.4), max_w=w * 0.6)
     for i in range(3):
@@ -718,7 +718,7 @@ def d_vsresult(cr, w, h, won, lang, rnd):
     if won:
         glyph(cr, "trophy", w / 2, h * 0.27, h * 0.07)
     else:
-        face(cr, w / 2, h * 0.27, h * 0.065, 12)
+        face(cr, w / 2, h * 0.27, h * 0.065, 16)  # General Cluck, cross
 
 
 def d_vsstrip(cr, w, h, arg, lang, rnd):
@@ -788,7 +788,7 @@ def d_poster(cr, w, h, arg, lang, rnd):
     bh = h * 0.9 * 0.16
     # shown to simplified-Chinese players only
     text(cr, "加入我们", w / 2, h * 0.06 - bh * 0.35 + bh / 2, bh * 0.55, "cn")
-    for i, cid in enumerate((13, 2, 20)):
+    for i, cid in enumerate((17, 2, 21)):
         cr.save()
         cr.translate(w * (0.14 + i * 0.26), h * 0.25)
         portrait(cr, w * 0.2, w * 0.2, cid)
