@@ -69,6 +69,11 @@ public:
     bool run(int frames, const std::string& lastShot = std::string());
     // Frames stepped so far.
     int frame() const { return m_frame; }
+    // For a host that steps frames itself: the shot written from the frame after which the
+    // host asks to stop (as run() writes its `lastShot`).
+    void setStopShot(const std::string& path) { m_stopShot = path; }
+    // The last frame stepped ended with the host asking to stop.
+    bool stopped() const { return m_stopped; }
     bool paused() const { return m_paused; }
     // The last frame any event needs (0 without events).
     int lastScriptedFrame() const;

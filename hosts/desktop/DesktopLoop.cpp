@@ -75,8 +75,10 @@ static Zem::WindowGeometry geometryOf(const Zem::SdlWindow& window) {
 }
 
 bool runDesktopWindow(Zem::SdlWindow& window, DesktopFrameHost& host, FrameRunner& runner,
-                      Zem::DesktopHost& desktop, int frames, const std::string& lastShot) {
+                      Zem::DesktopHost& desktop, int frames, const std::string& lastShot, bool* lastShotTaken) {
     EntrySink sink(window, host);
+    bool taken = false;
+    runner.setStopShot(lastShot);
     Zem::SdlInput input(sink);
     bool ok = true;
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -92,6 +94,7 @@ bool runDesktopWindow(Zem::SdlWindow& window, DesktopFrameHost& host, FrameRunne
         }
         bool last = frames >= 0 && runner.frame() + 1 == frames;
         ok = runner.step(last ? lastShot : std::string()) && ok;
+        if (last || runner.stopped()) taken = !lastShot.empty();
         desktop.afterFrame();
         if (host.shouldStop()) break;
         // Frames at the animation interval; a late frame is not made up for.
@@ -102,6 +105,8 @@ bool runDesktopWindow(Zem::SdlWindow& window, DesktopFrameHost& host, FrameRunne
         else
             next = now;
     }
+    runner.setStopShot(std::string());
+    if (lastShotTaken) *lastShotTaken = taken;
     if (!input.paused() && !runner.paused()) nativeOnPause();
     return ok;
 }

@@ -68,8 +68,11 @@ private:
 // for, then a wait for the next frame time; while paused nothing is drawn. Ends when the
 // window closes, the game asks to exit or `frames` (unless negative) are drawn, and then runs
 // the pause path (snapshot and save) unless the game is in the background already.
-// False when a scripted action or the screenshot failed.
+// `lastShot` is written from the frame `frames`, or from the frame after which the game asked
+// to leave; `lastShotTaken` tells whether either was drawn (not when the window was closed
+// first). False when a scripted action or the screenshot failed.
 bool runDesktopWindow(Zem::SdlWindow& window, DesktopFrameHost& host, FrameRunner& runner,
-                      Zem::DesktopHost& desktop, int frames, const std::string& lastShot);
+                      Zem::DesktopHost& desktop, int frames, const std::string& lastShot,
+                      bool* lastShotTaken = nullptr);
 
 }  // namespace ZemHost

@@ -96,8 +96,13 @@ int main(int argc, char** argv) {
 
     ZemHost::FrameRunner runner(host, events);
     bool ok;
+    bool shotTaken = true;
     if (window) {
-        ok = ZemHost::runDesktopWindow(*window, host, runner, desktop, options.frames, options.screenshot);
+        ok = ZemHost::runDesktopWindow(*window, host, runner, desktop, options.frames, options.screenshot,
+                                       &shotTaken);
+        if (ok && !shotTaken && !options.screenshot.empty())
+            std::fprintf(stderr, "%s: the window was closed before the last frame: no %s written\n", kProgram,
+                         options.screenshot.c_str());
     } else {
         int frames = options.frames >= 0 ? options.frames
                                          : std::max(kDefaultOffscreenFrames, runner.lastScriptedFrame());
@@ -106,8 +111,9 @@ int main(int argc, char** argv) {
         if (!runner.paused()) nativeOnPause();
     }
     if (!ok) std::fprintf(stderr, "%s: %s\n", kProgram, runner.lastError().c_str());
+    const bool shotWritten = ok && shotTaken && !options.screenshot.empty();
     std::printf("%s: %d frames at %dx%d%s%s%s\n", kProgram, runner.frame(), width, height,
-                window ? "" : " offscreen", options.screenshot.empty() || !ok ? "" : ", last frame in ",
-                options.screenshot.empty() || !ok ? "" : options.screenshot.c_str());
+                window ? "" : " offscreen", shotWritten ? ", last frame in " : "",
+                shotWritten ? options.screenshot.c_str() : "");
     return ok ? 0 : 1;
 }

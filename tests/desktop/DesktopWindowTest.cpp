@@ -12,6 +12,7 @@
 #include "backends/desktop/DesktopHost.h"
 #include "backends/desktop/SdlWindow.h"
 #include "engine/Director.h"
+#include "platform/HostMethods.h"
 #include "hosts/common/InputScript.h"
 #include "hosts/desktop/DesktopLoop.h"
 #include "tests/support/TestSupport.h"
@@ -95,6 +96,44 @@ TEST_F(DesktopWindowTest, FramesThenTheLastShotThenThePausePath) {
     EXPECT_EQ(runner.frame(), 3);
     EXPECT_TRUE(std::filesystem::exists(shot));
     EXPECT_EQ(log.count("Start Pause"), 1);
+}
+
+// The last frame's shot is written when the run ends early because the game asked to leave,
+// as offscreen, and is reported as written only when it was.
+TEST_F(DesktopWindowTest, LastShotOnlyWhenTheLastFrameWasDrawn) {
+    struct Case {
+        const char* script;
+        bool closeAtStart;
+        int frames;
+        bool written;
+    } cases[] = {
+        {"", false, 3, true},             // the last frame of --frames
+        {"2 key back\n", false, 10, true},  // the game leaves at frame 2 (a host that ends the run)
+        {"", true, 10, false},             // the player closed the window before the last frame
+    };
+    for (const Case& c : cases) {
+        ZemHost::DesktopFrameHost frameHost(&window, nullptr, 480, 320);
+        DesktopHost desktop(tmp->file("data"), false, nullptr);
+        desktop.registerHandlers(host);
+        // A host without a player to ask ends the run when the game wants to leave.
+        host.add(HOST_GAME_LOGIC, "showExitAlert", "()V", [](const HostArgs&) {
+            HostApi::exitGame();
+            return HostValue();
+        });
+        frameHost.attach(nullptr, &desktop);
+        start(frameHost);
+        std::vector<ZemHost::InputEvent> events;
+        std::string error;
+        ASSERT_TRUE(ZemHost::parseInputScript(c.script, events, error)) << error;
+        ZemHost::FrameRunner runner(frameHost, events);
+        if (c.closeAtStart) pushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+        std::string shot = tmp->file("last.png");
+        std::filesystem::remove(shot);
+        bool taken = !c.written;
+        EXPECT_TRUE(ZemHost::runDesktopWindow(window, frameHost, runner, desktop, c.frames, shot, &taken));
+        EXPECT_EQ(std::filesystem::exists(shot), c.written) << c.script;
+        EXPECT_EQ(taken, c.written) << c.script;
+    }
 }
 
 TEST_F(DesktopWindowTest, LosingFocusPausesAndAClosedBackgroundWindowIsNotPausedTwice) {
