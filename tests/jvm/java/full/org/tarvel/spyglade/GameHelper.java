@@ -12,6 +12,7 @@ public final class GameHelper {
 
     public static String getConfigString(String key) {
         Calls.record("GameHelper", "getConfigString", key);
+        if (key.equals("absent")) return null;  // a host whose storage answers null
         String v = strings.get(key);
         return v != null ? v : "value of " + key;
     }

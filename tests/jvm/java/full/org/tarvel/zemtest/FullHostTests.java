@@ -236,6 +236,20 @@ public final class FullHostTests {
         answer = Probe.configRoundTrip(key.getBytes(StandardCharsets.UTF_8), bmp.getBytes(StandardCharsets.UTF_8));
         check.equal("from the host", bmp, Probe.utf8(answer));
         check.equal("byte count", bmp.getBytes(StandardCharsets.UTF_8).length, answer.length);
+        // Outside the basic plane and U+0000, modified UTF-8 keeps every character: a surrogate
+        // pair as two 3-byte sequences, NUL as C0 80; nothing is cut at the NUL.
+        String odd = "a\u0000b\ud83c\udf0f";
+        answer = Probe.configRoundTrip(key.getBytes(StandardCharsets.UTF_8), odd.getBytes(StandardCharsets.UTF_8));
+        check.equal("modified UTF-8 from the host", "61 c0 80 62 ed a0 bc ed bc 8f", hex(answer));
+        // A host answering null gives the empty string.
+        answer = Probe.configRoundTrip("absent".getBytes(StandardCharsets.UTF_8), new byte[] {'x'});
+        check.equal("null from the host", 0, answer.length);
+    }
+
+    static String hex(byte[] bytes) {
+        StringBuilder sb = new StringBuilder();
+        for (byte b : bytes) sb.append(sb.length() > 0 ? " " : "").append(String.format("%02x", b & 0xff));
+        return sb.toString();
     }
 
     /** Thousands of host calls inside one native call: each call releases its local references. */
