@@ -150,11 +150,16 @@ void DesktopHost::registerHandlers(HostRegistry& r) {
         return HostValue();
     });
 
-    // Analytics: events to the log; no online parameters (every tunable keeps its default).
+    // Analytics: events to the log. Online parameters: the story talks are on (a desktop player
+    // gets the whole game); every other tunable keeps its default.
     for (const char* m : {"logEvent", "logParam"}) logged(HOST_ANALYTIC_KIT, m, "(Ljava/lang/String;)V", HostValue());
     logged(HOST_ANALYTIC_KIT, "logEventWithLabelAndAcc", "(Ljava/lang/String;Ljava/lang/String;I)V", HostValue());
     logged(HOST_ANALYTIC_KIT, "addParam", "(Ljava/lang/String;Ljava/lang/String;)V", HostValue());
-    logged(HOST_ANALYTIC_KIT, "getConfigString", "(Ljava/lang/String;)Ljava/lang/String;", HostValue::ofString(""));
+    r.add(HOST_ANALYTIC_KIT, "getConfigString", "(Ljava/lang/String;)Ljava/lang/String;", [note](const HostArgs& a) {
+        note(HOST_ANALYTIC_KIT, "getConfigString", a);
+        bool story = !a.empty() && a[0].s == "ShowStory";
+        return HostValue::ofString(story ? "1" : "");
+    });
 
     if (!m_dialogs) return;
     r.add(HOST_ACTIVITY, "showCustomMessageBox",

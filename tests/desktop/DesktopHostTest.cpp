@@ -87,7 +87,10 @@ TEST_F(DesktopHostTest, FlagsAdsAndSocialAnswerFalseAndShowNothing) {
     HostApi::sendProtocol({1, 2});
     EXPECT_TRUE(host.last("share")->found);
     EXPECT_TRUE(host.last("sendProtocol")->found);
+    // Online parameters: only the story talks are switched on.
     EXPECT_EQ(HostApi::analyticGetConfigString("SPLevel"), "");
+    EXPECT_EQ(HostApi::analyticGetConfigString("FangChenMi"), "");
+    EXPECT_EQ(HostApi::analyticGetConfigString("ShowStory"), "1");
     desktop.afterFrame();
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_FALSE(desktop.exitRequested());
