@@ -15,6 +15,7 @@
 #include "backends/common/ImageDecoders.h"
 #include "backends/common/PangoTextRasterizer.h"
 #include "engine/services/Services.h"
+#include "game/player/SaveFile.h"
 
 namespace ZemHost {
 
@@ -79,18 +80,10 @@ std::string SettingsStore::get(const std::string& key) const {
 
 bool SettingsStore::set(const std::string& key, const std::string& value) {
     m_values[key] = value;
-    // Written whole to a temporary file and renamed, so a crash never leaves half a file.
-    std::string tmp = m_path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        for (const auto& kv : m_values) out << escape(kv.first) << '\t' << escape(kv.second) << '\n';
-        out.flush();
-        if (!out) return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, m_path, ec);
-    return !ec;
+    std::string text;
+    for (const auto& kv : m_values) text += escape(kv.first) + '\t' + escape(kv.second) + '\n';
+    // Replaced whole and synced like the saves, so a crash or power loss never leaves half a file.
+    return Zem::SaveFile::writeReplacing(m_path, reinterpret_cast<const unsigned char*>(text.data()), text.size());
 }
 
 // The in-process registry, logging each call (found or not) when --verbose is on.
