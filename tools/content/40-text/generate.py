@@ -28,9 +28,9 @@ MIN_NODE_GAP = 24.0
 
 
 def load(name):
-    spec = importlib.util.spec_from_file_location(name, os.path.join(HERE, "src", name + ".py"))
-    mod = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(mod)
+    mspec = importlib.util.spec_from_file_location(name, os.path.join(HERE, "src", name + ".py"))
+    mod = importlib.util.module_from_spec(mspec)
+    mspec.loader.exec_module(mod)
     return mod
 
 

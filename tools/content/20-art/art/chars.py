@@ -117,8 +117,8 @@ def _blush(cr, s):
         cr.fill()
 
 
-def _human(cr, s, lw, spec, mood):
-    kind, skin, hair, style, hat, extras = spec[:6]
+def _human(cr, s, lw, look, mood):
+    kind, skin, hair, style, hat, extras = look[:6]
     # hair behind the head
     if style == "long":
         rrect(cr, -0.82 * s, -0.55 * s, 1.64 * s, 1.35 * s, 0.5 * s)
@@ -249,10 +249,10 @@ def _human(cr, s, lw, spec, mood):
             cr.curve_to(sx * 0.15 * s, 0.12 * s, sx * 0.35 * s, 0.2 * s, sx * 0.38 * s, 0.32 * s)
             cr.curve_to(sx * 0.25 * s, 0.26 * s, sx * 0.1 * s, 0.3 * s, 0, 0.27 * s)
             fill_stroke(cr, hair, lw * 0.6)
-    _headwear(cr, s, lw, hat, spec)
+    _headwear(cr, s, lw, hat, look)
 
 
-def _headwear(cr, s, lw, hat, spec):
+def _headwear(cr, s, lw, hat, look):
     if hat == "cap":
         cr.move_to(-0.74 * s, -0.3 * s)
         cr.curve_to(-0.7 * s, -1.05 * s, 0.7 * s, -1.05 * s, 0.74 * s, -0.3 * s)
@@ -441,11 +441,11 @@ def _headwear(cr, s, lw, hat, spec):
         set_rgb(cr, INK)
         cr.stroke()
         cr.arc(0, -1.1 * s, 0.11 * s, 0, 2 * math.pi)
-        fill_stroke(cr, (1, 0.35, 0.35) if spec[0] == "robot" else (1, 0.9, 0.3), lw)
+        fill_stroke(cr, (1, 0.35, 0.35) if look[0] == "robot" else (1, 0.9, 0.3), lw)
 
 
-def _animal(cr, s, lw, spec, mood):
-    kind, fur = spec[0], spec[1]
+def _animal(cr, s, lw, look, mood):
+    kind, fur = look[0], look[1]
     if kind in ("cat", "tiger", "panda", "yeti"):
         ear = (0.08, 0.08, 0.1) if kind == "panda" else fur
         for sx in (-1, 1):
@@ -463,9 +463,9 @@ def _animal(cr, s, lw, spec, mood):
                 a = i * math.pi / 8
                 cr.new_sub_path()
                 cr.arc(0.72 * s * math.cos(a), 0.7 * s * math.sin(a), 0.2 * s, 0, 2 * math.pi)
-            fill_stroke(cr, spec[2], lw)
+            fill_stroke(cr, look[2], lw)
         _ellipse(cr, 0, 0, 0.78 * s, 0.72 * s)
-        fill_stroke(cr, spec[2] if kind == "yeti" else fur, lw)
+        fill_stroke(cr, look[2] if kind == "yeti" else fur, lw)
         if kind == "yeti":
             _ellipse(cr, 0, 0.08 * s, 0.55 * s, 0.5 * s)
             fill_stroke(cr, fur, lw * 0.8)
@@ -527,7 +527,7 @@ def _animal(cr, s, lw, spec, mood):
             cr.arc(sx * 0.32 * s, -0.02 * s, 0.3 * s, 0, 2 * math.pi)
             fill_stroke(cr, (0.96, 0.9, 0.78), lw * 0.7)
         _eyes(cr, s, lw, mood, gap=0.32)
-        if "glasses" in spec[5]:
+        if "glasses" in look[5]:
             for sx in (-1, 1):
                 cr.arc(sx * 0.32 * s, 0.02 * s, 0.19 * s, 0, 2 * math.pi)
                 cr.set_line_width(lw * 0.9)
@@ -566,7 +566,7 @@ def _animal(cr, s, lw, spec, mood):
         set_rgb(cr, INK)
         cr.fill()
         _mouth(cr, s, lw, mood, y=0.38, w=0.1)
-        if "bubbles" in spec[5]:
+        if "bubbles" in look[5]:
             for x, y, r in ((0.75, -0.7, 0.12), (0.95, -0.45, 0.08), (0.62, -1.0, 0.07)):
                 cr.arc(x * s, y * s, r * s, 0, 2 * math.pi)
                 fill_stroke(cr, (0.85, 0.95, 1.0, 0.6), lw * 0.5, (0.4, 0.7, 0.95))
@@ -605,7 +605,7 @@ def _animal(cr, s, lw, spec, mood):
             set_rgb(cr, darker(fur, 0.4))
             cr.fill()
         _mouth(cr, s, lw, mood, y=0.5, w=0.3)
-        if "mud" in spec[5]:
+        if "mud" in look[5]:
             for x, y, r in ((-0.45, -0.45, 0.1), (0.4, -0.35, 0.07), (0.55, 0.55, 0.09), (-0.2, 0.65, 0.06)):
                 cr.arc(x * s, y * s, r * s, 0, 2 * math.pi)
                 set_rgb(cr, (0.5, 0.35, 0.2), 0.85)
@@ -652,18 +652,18 @@ def _animal(cr, s, lw, spec, mood):
         cr.stroke()
 
 
-def _animal_with_hat(cr, s, lw, spec, mood):
-    _animal(cr, s, lw, spec, mood)
-    if spec[4]:
+def _animal_with_hat(cr, s, lw, look, mood):
+    _animal(cr, s, lw, look, mood)
+    if look[4]:
         cr.save()
-        if spec[0] == "snake":
+        if look[0] == "snake":
             cr.translate(0, 0.02 * s)
-        _headwear(cr, s, lw, spec[4], spec)
+        _headwear(cr, s, lw, look[4], look)
         cr.restore()
 
 
-def _machine(cr, s, lw, spec, mood):
-    kind, col = spec[0], spec[1]
+def _machine(cr, s, lw, look, mood):
+    kind, col = look[0], look[1]
     if kind == "alien":
         _ellipse(cr, 0, -0.05 * s, 0.8 * s, 0.75 * s)
         fill_stroke(cr, rgrad(-0.2 * s, -0.3 * s, s, [(0, lighter(col, 0.3)), (1, col)]), lw)
@@ -693,7 +693,7 @@ def _machine(cr, s, lw, spec, mood):
             cr.arc(sx * 0.5 * s, -1.08 * s, 0.09 * s, 0, 2 * math.pi)
             fill_stroke(cr, (1, 0.9, 0.3), lw)
     else:
-        _headwear(cr, s, lw, "antenna", spec)
+        _headwear(cr, s, lw, "antenna", look)
         for sx in (-1, 1):
             rrect(cr, sx * 0.8 * s - 0.1 * s, -0.2 * s, 0.2 * s, 0.4 * s, 0.05 * s)
             fill_stroke(cr, darker(col, 0.15), lw)
@@ -725,31 +725,31 @@ def _machine(cr, s, lw, spec, mood):
 
 
 def face(cr, cx, cy, s, cid, mood="normal"):
-    spec = CHARS[cid]
+    look = CHARS[cid]
     lw = max(1.5, s * 0.055)
-    if ("angry" in spec[5] or "grumpy" in spec[5]) and mood == "normal":
+    if ("angry" in look[5] or "grumpy" in look[5]) and mood == "normal":
         mood = "angry"
     cr.save()
     cr.translate(cx, cy)
-    if spec[0] == "human":
-        _human(cr, s, lw, spec, mood)
-    elif spec[0] in ("alien", "robot"):
-        _machine(cr, s, lw, spec, mood)
+    if look[0] == "human":
+        _human(cr, s, lw, look, mood)
+    elif look[0] in ("alien", "robot"):
+        _machine(cr, s, lw, look, mood)
     else:
-        _animal_with_hat(cr, s, lw, spec, mood)
+        _animal_with_hat(cr, s, lw, look, mood)
     cr.restore()
 
 
 def shoulders(cr, cx, cy, s, cid):
-    spec = CHARS[cid]
+    look = CHARS[cid]
     lw = max(1.5, s * 0.055)
-    shirt = spec[6]
+    shirt = look[6]
     cr.move_to(cx - 1.05 * s, cy + 1.0 * s)
     cr.curve_to(cx - 1.0 * s, cy + 0.25 * s, cx - 0.5 * s, cy + 0.05 * s, cx, cy + 0.05 * s)
     cr.curve_to(cx + 0.5 * s, cy + 0.05 * s, cx + 1.0 * s, cy + 0.25 * s, cx + 1.05 * s, cy + 1.0 * s)
     cr.close_path()
     fill_stroke(cr, vgrad(cy, cy + s, [(0, lighter(shirt, 0.15)), (1, darker(shirt, 0.15))]), lw)
-    if "tie" in spec[5]:
+    if "tie" in look[5]:
         cr.move_to(cx - 0.1 * s, cy + 0.1 * s)
         cr.line_to(cx + 0.1 * s, cy + 0.1 * s)
         cr.line_to(cx + 0.14 * s, cy + 0.8 * s)
@@ -757,7 +757,7 @@ def shoulders(cr, cx, cy, s, cid):
         cr.line_to(cx - 0.14 * s, cy + 0.8 * s)
         cr.close_path()
         fill_stroke(cr, (0.85, 0.2, 0.2), lw * 0.7)
-    ex = spec[5]
+    ex = look[5]
     if "armband" in ex:  # the class monitor's red armband
         cr.save()
         cr.translate(cx - 0.78 * s, cy + 0.5 * s)
@@ -802,14 +802,14 @@ def shoulders(cr, cx, cy, s, cid):
 
 
 def portrait(cr, w, h, cid):
-    spec = CHARS[cid]
+    look = CHARS[cid]
     cx, cy, r = w / 2, h / 2, w * 0.46
     lw = w * 0.025
     cr.arc(cx, cy + lw, r, 0, 2 * math.pi)
     set_rgb(cr, (0, 0, 0), 0.25)
     cr.fill()
     cr.arc(cx, cy, r, 0, 2 * math.pi)
-    fill_stroke(cr, rgrad(cx, cy - r * 0.4, r * 1.5, [(0, lighter(spec[7], 0.5)), (1, spec[7])]), lw)
+    fill_stroke(cr, rgrad(cx, cy - r * 0.4, r * 1.5, [(0, lighter(look[7], 0.5)), (1, look[7])]), lw)
     cr.save()
     cr.arc(cx, cy, r - lw / 2, 0, 2 * math.pi)
     cr.clip()
@@ -907,9 +907,9 @@ def hero_frame(cr, fx, fw, fh, mode, frame, xmas):
     cr.translate(cx, head_y)
     cr.rotate(swing * 0.04 + laugh * 0.08)
     if xmas:
-        spec = list(CHARS[HERO])
-        spec[4] = "santa"
-        _human(cr, s, lw, tuple(spec), "laugh" if mode == "idle" else "normal")
+        look = list(CHARS[HERO])
+        look[4] = "santa"
+        _human(cr, s, lw, tuple(look), "laugh" if mode == "idle" else "normal")
     else:
         _human(cr, s, lw, CHARS[HERO], "laugh" if mode == "idle" else "normal")
     cr.restore()
