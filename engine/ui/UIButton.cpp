@@ -56,17 +56,15 @@ void UIButton::setTextureInfo(std::string const& texture) {
 void UIButton::setText(std::string const& caption) {
     if (caption == m_caption) return;
     m_caption = caption;
-    dropCaption();
-    if (m_caption.empty()) return;
-    TextManager* texts = TextManager::getSingletonPtr();
-    if (!texts) return;
-    m_captionName = genRandName();
-    texts->addTextInfo(m_captionName, m_caption, m_captionStyle);
-    m_ownsCaption = true;
+    registerCaption();
 }
 
 void UIButton::setStyleTextInfo(TextInfo const& style) {
     m_captionStyle = style;
+    registerCaption();
+}
+
+void UIButton::registerCaption() {
     dropCaption();
     if (m_caption.empty()) return;
     TextManager* texts = TextManager::getSingletonPtr();

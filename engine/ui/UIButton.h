@@ -77,6 +77,9 @@ protected:
     void init();
 
 private:
+    // Registers the caption text under a new name with the current style (after dropping
+    // the caption this button registered before).
+    void registerCaption();
     void dropCaption();
 
     std::string m_textureName;
