@@ -47,6 +47,11 @@ TEST_F(RegisteredPathsTest, EveryRegisteredPathIsInThePack) {
         paths.insert(full.substr(root.size()));
     }
     ASSERT_GT(paths.size(), 100u);
+    // The touch marker the playfield creates by name comes from the atlas.
+    EntityInfo const* marker = entities.getEntityInfo("FindEffect");
+    ASSERT_NE(marker, nullptr);
+    ASSERT_NE(marker->getAnimationInfo("Static"), nullptr);
+    EXPECT_EQ(marker->getAnimationInfo("Static")->texture, "effect/find.png");
 
     std::vector<std::string> errors;
     auto manifest = ZemTest::parseManifest(ZemTest::readWholeFile(ZemTest::assetsDir() + "/manifest.txt"), errors);

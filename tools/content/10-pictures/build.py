@@ -403,6 +403,18 @@ def main():
                             "--output", out, "--", raw], check=True)
             clear_outside(out, [(p.x, p.y, p.w, p.h) for p in s["pics"]])
         print("10-pictures: %s %d pictures on %d x %d" % (s["id"], len(s["pics"]), edge, edge))
+    # Definitions drawn by the art step (the touch marker): one whole picture each.
+    for n, raw in enumerate(open(os.path.join(HERE, "drawn-sets.txt"), encoding="utf-8"), 1):
+        line = raw.split("#", 1)[0].strip()
+        if not line:
+            continue
+        f = line.split()
+        if len(f) != 5:
+            sys.exit("drawn-sets.txt:%d: want definition, animation, picture, width, height" % n)
+        name, anim, path, w, h = f[0], f[1], f[2], int(f[3]), int(f[4])
+        xml.append('  <Imageset Name=%s Imagefile=%s Width="%d" Height="%d">' % (quoteattr(name), quoteattr(path), w, h))
+        xml.append('    <Image Name=%s XPos="0" YPos="0" Width="%d" Height="%d"/>' % (quoteattr(anim), w, h))
+        xml.append("  </Imageset>")
     xml.append("</Imagesets>")
     write(os.path.join(ASSETS, "image.xml"), "\n".join(xml) + "\n")
 

@@ -747,6 +747,20 @@ def d_flake(cr, w, h, arg, lang, rnd):
     cr.fill()
 
 
+def d_findring(cr, w, h, arg, lang, rnd):
+    # The ripple of a tap on nothing: drawn at any size from 1 to 64 units, so a soft bright
+    # ring that reads when small and stays light when large.
+    cx, cy, r = w / 2, h / 2, w * 0.42
+    cr.arc(cx, cy, r, 0, 2 * math.pi)
+    cr.set_source(rgrad(cx, cy, r, [(0, (1, 1, 1, 0)), (0.62, (1, 1, 1, 0.08)), (0.8, (1, 0.95, 0.6, 0.75)),
+                                    (0.9, (1, 1, 1, 0.95)), (1, (1, 1, 1, 0))]))
+    cr.fill()
+    cr.set_line_width(w * 0.035)
+    cr.arc(cx, cy, r * 0.86, 0, 2 * math.pi)
+    cr.set_source_rgba(1, 0.8, 0.25, 0.9)
+    cr.stroke()
+
+
 def d_badge(cr, w, h, arg, lang, rnd):
     cr.arc(w / 2, h / 2, w * 0.44, 0, 2 * math.pi)
     fill_stroke(cr, (0.95, 0.2, 0.2), w * 0.07, WHITE)
@@ -831,7 +845,7 @@ DRAWERS = {
     "roundbtn": d_roundbtn, "progress": d_progress, "itemicon": d_itemicon, "fastbuy": d_fastbuy,
     "share": d_share, "pause": d_pause, "stamp": d_stamp, "talkframe": d_talkframe,
     "tutorial": d_tutorial, "vsresult": d_vsresult, "vsstrip": d_vsstrip, "sparkle": d_sparkle,
-    "flake": d_flake, "badge": d_badge, "newbadge": d_newbadge, "returnbtn": d_returnbtn,
+    "flake": d_flake, "findring": d_findring, "badge": d_badge, "newbadge": d_newbadge, "returnbtn": d_returnbtn,
     "credits": d_credits, "poster": d_poster, "skillbtn": d_skillbtn, "cooldown": d_cooldown,
     "board": d_board,
 }
