@@ -11,6 +11,7 @@
 #include "engine/QuadRenderer.h"
 #include "engine/TextManager.h"
 #include "engine/Texture.h"
+#include "game/effects/EffectManager.h"
 
 namespace Zem {
 
@@ -18,6 +19,7 @@ Root::Root() {
     // Engine services, in this order: locale table, effect manager, text manager, audio
     // engine, texture manager, quad renderer, entity definitions, background definitions.
     LocaleManager::init();
+    EffectManager::create();
     TextManager::create();
     AudioEngine::create();
     TextureManager::create();

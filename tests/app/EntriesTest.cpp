@@ -14,6 +14,7 @@
 #include "app/StateManager.h"
 #include "engine/Director.h"
 #include "engine/Texture.h"
+#include "game/effects/EffectManager.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Zem;
@@ -89,6 +90,7 @@ TEST_F(EntriesTest, FirstInitStartsTheGameOnceAndEntersTheFirstState) {
     nativeInit(960, 640);
     EXPECT_EQ(g_calls, (Lines{"1 ctor", "1 enter"}));
     ASSERT_NE(Root::getSingletonPtr(), nullptr);
+    EXPECT_NE(EffectManager::getSingletonPtr(), nullptr);
     Director& director = Director::getSingleton();
     EXPECT_TRUE(director.hasGLView());
     EXPECT_EQ(director.designWidth(), 480);
