@@ -20,6 +20,7 @@
 #include "game/data/SkillInfo.h"
 #include "game/data/StoreItemInfo.h"
 #include "game/player/GameRecord.h"
+#include "game/ui/ModuleUI.h"
 #include "platform/HostMethods.h"
 
 void initGame(void*) {
@@ -63,6 +64,8 @@ void initGame(void*) {
     SkillInfoManager::init();
     StoreItemInfo::load();
 
+    // 17. The shared dialog window.
+    ModuleUI::createWindow(phoneSize);
     // 18. Audio volumes, then the saved switches.
     AudioEngine::getSingleton().setSFXVolume(1.0f);
     AudioEngine::getSingleton().setBGMVolume(0.6f);

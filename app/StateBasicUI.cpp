@@ -3,6 +3,7 @@
 #include "engine/SceneManager.h"
 #include "engine/ui/UIWindow.h"
 #include "game/player/PlayerRecord.h"
+#include "game/ui/ModuleUI.h"
 #include "platform/HostMethods.h"
 
 namespace Zem {
@@ -50,16 +51,34 @@ void StateEnableModuleUI::onEnterState(void* data) {
 
 void StateEnableModuleUI::onTouchDown(int x, int y) {
     idleTime = 0.0f;
-    StateBasicUI::onTouchDown(x, y);
+    if (ModuleUI::s_moduleUI) {
+        cancelScreenPress();
+        ModuleUI::touchDown(x, y);
+    } else {
+        StateBasicUI::onTouchDown(x, y);
+    }
 }
 
 void StateEnableModuleUI::onTouchUp(int x, int y) {
     idleTime = 0.0f;
-    StateBasicUI::onTouchUp(x, y);
+    if (ModuleUI::s_moduleUI) {
+        cancelScreenPress();
+        ModuleUI::touchUp(x, y);
+    } else {
+        StateBasicUI::onTouchUp(x, y);
+    }
+}
+
+void StateEnableModuleUI::cancelScreenPress() {
+    if (m_uiWindow) m_uiWindow->cancelPress();
 }
 
 void StateEnableModuleUI::update(float dt) {
     StateBasicUI::update(dt);
+    if (ModuleUI* dialog = ModuleUI::s_moduleUI) {
+        cancelScreenPress();
+        dialog->update(dt);
+    }
     idleTime += dt;
     if (adIdleInterval > 0.0f && idleTime > adIdleInterval && adShown == 0.0f) {
         idleTime = 0.0f;
@@ -71,6 +90,7 @@ void StateEnableModuleUI::update(float dt) {
 
 void StateEnableModuleUI::render() {
     StateBasicUI::render();
+    if (ModuleUI::s_moduleUI && ModuleUI::s_window) ModuleUI::s_window->render();
     if (m_sceneManager) m_sceneManager->renderParticleSystems();
 }
 

@@ -44,20 +44,28 @@ protected:
     UIWindow* m_uiWindow = nullptr;
 };
 
+// While a dialog is active (ModuleUI::s_moduleUI) touches go to the dialog window and none
+// reaches the screen's own widgets; a screen button held when the dialog opened is let go
+// without its action.
 class StateEnableModuleUI : public StateBasicUI {
 public:
     void onEnterState(void* data) override;
     void onTouchDown(int x, int y) override;
     void onTouchUp(int x, int y) override;
-    // The scene, then the idle timer: past adIdleInterval without a touch, one full-screen
-    // advertisement per entry (none in the host's special advertising mode).
+    // The scene, the active dialog, then the idle timer: past adIdleInterval without a
+    // touch, one full-screen advertisement per entry (none in the host's special
+    // advertising mode).
     void update(float dt) override;
-    // The scene and the window, then the scene's particle systems over everything.
+    // The scene, the window and the dialog window, then the scene's particle systems over
+    // everything.
     void render() override;
 
     float getIdleTime() const { return idleTime; }
 
 protected:
+    // Lets go of the screen button held under a dialog.
+    void cancelScreenPress();
+
     float adIdleInterval = 20.0f;  // <= 0: no idle advertisement
     float idleTime = 0.0f;
     float adShown = 0.0f;

@@ -164,6 +164,12 @@ bool UIWindow::onTouchDown(float x, float y) {
     return false;
 }
 
+void UIWindow::cancelPress() {
+    UIButton* button = m_pressed;
+    m_pressed = nullptr;
+    if (button) button->cancelPress();
+}
+
 bool UIWindow::onTouchUp(float x, float y) {
     if (!m_pressed) return false;
     const Vector2 p = Vector2(x, y) + m_offset;

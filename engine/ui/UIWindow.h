@@ -57,6 +57,8 @@ public:
     bool onTouchDown(float x, float y) override;
     // Releases the pressed button, wherever the point is.
     virtual bool onTouchUp(float x, float y);
+    // Lets go of the pressed button without its action.
+    void cancelPress();
 
     Camera const* getCamera() const { return m_camera; }
     Vector2 const& getOffset() const { return m_offset; }

@@ -1,0 +1,20 @@
+#include "game/ui/LoadingUI.h"
+
+#include "app/Globals.h"
+#include "app/Platform.h"
+#include "engine/ui/UIFrame.h"
+#include "game/data/LevelTalkInfo.h"
+
+namespace Zem {
+
+LoadingUI::LoadingUI() {
+    const char* picture = isWideScreen() ? "loading_iphone5.jpg" : isIPhone() ? "loading_iphone.jpg" : "loading_ipad.jpg";
+    m_panel = addFrame(localePicture(picture), Rectangle(0, phoneSize.x, phoneSize.y, 0), 21);
+    std::string tip;
+    if (TipsManager* tips = TipsManager::getSingletonPtr()) tip = tips->getRandomTip(5);
+    const float left = phoneSize.x / 2.0f - 128.0f;
+    m_tip = addLabel(tip, TextInfo(19, Vector2(450, 32), Color(0.73046875f, 0.3125f, 0.36328125f, 1.0f), false, true),
+                     Rectangle(left, left + 256.0f, 116.0f, 84.0f), 22, UILabel::ALIGN_CENTER);
+}
+
+}  // namespace Zem
