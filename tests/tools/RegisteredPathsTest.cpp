@@ -76,4 +76,62 @@ TEST_F(RegisteredPathsTest, EveryRegisteredPathIsInThePack) {
     if (pendingCount) GTEST_SKIP() << pendingCount << " registered file(s) still pending in the pack:" << pending;
 }
 
+// Every definition and animation that an effect creates or starts by name, with the frames it
+// needs, drawn from a picture that is in the pack.
+TEST_F(RegisteredPathsTest, EffectsFindTheirAnimations) {
+    PackTextureInfoManager::init();
+    initData();
+    struct Need {
+        std::string definition, animation;
+        size_t frames;
+    };
+    std::vector<Need> needs = {
+        {"FindEffect", "Static", 1},     // tap ripple, hint marker
+        {"UI/wrong.png", "Static", 1},   // cross on a wrong tap
+        {"Coin", "Static", 1},           // coin flights
+        {"Time", "Static", 1},           // time flights
+        {"UI/objCard.png", "Static", 1}, // objective banner
+        {"BombSmoke", "Static", 1},      // smoke puffs
+        {"Star", "Static", 2},           // end-frame stars light frame 1
+    };
+    for (int b : {-1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14})
+        needs.push_back({"Shit_Effect_" + std::to_string(b), "Static", 1});  // dirt splash
+    for (int k : {1, 2, 4})
+        for (const char* anim : {"shit", "bomb", "shitExplode", "bombExplode", "boxOpen"})
+            needs.push_back({"P1_" + std::to_string(k), anim, 1});  // thrown dirt, taps on specials
+
+    EntityInfoManager const& entities = EntityInfoManager::getSingleton();
+    const std::string root = ZemTest::assetsDir() + "/";
+    for (auto const& n : needs) {
+        EntityInfo const* e = entities.getEntityInfo(n.definition);
+        AnimationInfo const* a = e ? e->getAnimationInfo(n.animation) : nullptr;
+        if (!a) {
+            ADD_FAILURE() << n.definition << " has no animation " << n.animation;
+            continue;
+        }
+        EXPECT_GE(a->frames.size(), n.frames) << n.definition << " " << n.animation;
+        EXPECT_TRUE(std::filesystem::is_regular_file(root + a->texture)) << n.definition << ": " << a->texture;
+    }
+    // Particle and badge pictures the effects name by path.
+    for (const char* path : {"effect/stars.png", "UI/notify.png"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(root + path)) << path;
+    // The special pictures' animations have frames of their picture's size, so a tapped
+    // object keeps its shape when it starts one.
+    for (int k : {1, 2, 4}) {
+        EntityInfo const* e = entities.getEntityInfo("P1_" + std::to_string(k));
+        ASSERT_NE(e, nullptr);
+        for (auto [picture, anim] : {std::pair{"shit", "shitExplode"}, {"bomb", "bombExplode"}, {"box", "boxOpen"}}) {
+            AnimationInfo const* p = e->getAnimationInfo(picture);
+            AnimationInfo const* a = e->getAnimationInfo(anim);
+            ASSERT_TRUE(p && a) << picture << " " << anim;
+            ASSERT_GT(a->frames.size(), 1u) << anim;
+            RectTexCoordInfo const& f = p->frames.front();
+            for (RectTexCoordInfo const& g : a->frames) {
+                EXPECT_NEAR(g.trU - g.tlU, f.trU - f.tlU, 1e-6) << anim;
+                EXPECT_NEAR(g.blV - g.tlV, f.blV - f.tlV, 1e-6) << anim;
+            }
+        }
+    }
+}
+
 }  // namespace

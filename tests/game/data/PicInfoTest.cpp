@@ -385,8 +385,8 @@ TEST_F(PackPicturesTest, SetsDrawOnlyTheirOwnPicturesAndShareTags) {
 
 namespace {
 
-// The three sheets of every set are laid out like its atlas: each frame rectangle shows a
-// picture in every sheet, and nothing is drawn outside the rectangles.
+// The three sheets of every set are laid out like its atlas: each frame rectangle (every frame
+// of an animation) shows a picture in every sheet, and nothing is drawn outside the rectangles.
 TEST_F(PackPicturesTest, SheetsFollowTheAtlasRectangles) {
     std::unique_ptr<IImageDecoder> decoder(new LibImageDecoder);
     EntityInfoManager& entities = EntityInfoManager::getSingleton();
@@ -410,19 +410,20 @@ TEST_F(PackPicturesTest, SheetsFollowTheAtlasRectangles) {
             ASSERT_EQ(edge, desc.width) << path;
             ASSERT_EQ(edge, desc.height) << path;
             std::vector<char> inside(static_cast<size_t>(edge) * edge, 0);
-            for (auto const& [pic, anim] : e->getAnimations()) {
-                RectTexCoordInfo const& f = anim.frames.front();
-                int x0 = static_cast<int>(std::lround(f.tlU * edge)), x1 = static_cast<int>(std::lround(f.trU * edge));
-                int y0 = static_cast<int>(std::lround(f.tlV * edge)), y1 = static_cast<int>(std::lround(f.blV * edge));
-                int opaque = 0;
-                for (int y = y0; y < y1; ++y)
-                    for (int x = x0; x < x1; ++x) {
-                        inside[static_cast<size_t>(y) * edge + x] = 1;
-                        opaque += px[(static_cast<size_t>(y) * edge + x) * 4 + 3] > 128;
-                    }
-                if (opaque < (x1 - x0) * (y1 - y0) / 10)
-                    problems.push_back(name + " " + pic + ": rectangle nearly empty");
-            }
+            for (auto const& [pic, anim] : e->getAnimations())
+                for (size_t i = 0; i < anim.frames.size(); ++i) {
+                    RectTexCoordInfo const& f = anim.frames[i];
+                    int x0 = static_cast<int>(std::lround(f.tlU * edge)), x1 = static_cast<int>(std::lround(f.trU * edge));
+                    int y0 = static_cast<int>(std::lround(f.tlV * edge)), y1 = static_cast<int>(std::lround(f.blV * edge));
+                    int opaque = 0;
+                    for (int y = y0; y < y1; ++y)
+                        for (int x = x0; x < x1; ++x) {
+                            inside[static_cast<size_t>(y) * edge + x] = 1;
+                            opaque += px[(static_cast<size_t>(y) * edge + x) * 4 + 3] > 128;
+                        }
+                    if (opaque < (x1 - x0) * (y1 - y0) / 10)
+                        problems.push_back(name + " " + pic + " frame " + std::to_string(i) + ": rectangle nearly empty");
+                }
             int stray = 0;
             for (size_t i = 0; i < inside.size(); ++i) stray += !inside[i] && px[i * 4 + 3] != 0;
             if (stray) problems.push_back(name + ": " + std::to_string(stray) + " pixels outside the rectangles");

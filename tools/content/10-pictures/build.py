@@ -22,6 +22,9 @@ from xml.sax.saxutils import quoteattr
 
 from PIL import Image, ImageDraw, ImageFont
 
+import anims
+from imaging import fit_into, scaled, trim
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.environ["ASSETS"]
 WORK = os.environ["WORK"]
@@ -76,12 +79,17 @@ def read_pictures():
             continue
         where = "pictures.txt:%d" % n
         if line[0] == "set":
-            cur = {"id": line[1], "title": " ".join(line[2:]), "pics": []}
+            cur = {"id": line[1], "title": " ".join(line[2:]), "pics": [], "anims": []}
             sets.append(cur)
             group = None
         elif line[0] == "special":
             cur["pics"].append(Pic(name=line[1], source=line[2], size=int(line[3]), tags=[],
                                    alt=[], flags=0, zh=None, where=where, colour=False))
+        elif line[0] == "anim":
+            base = [p for p in cur["pics"] if p.zh is None and p.name == line[2]]
+            if len(line) != 4 or not base or line[1] not in anims.COMPOSERS:
+                fail(where + ": want anim <name of anims.py> <special above> <frames>")
+            cur["anims"].append(Pic(name=line[1], base=base[0], frames=int(line[3]), where=where))
         elif line[0] == "group":
             group = {"measure": line[1], "flags": int(line[2]), "tags": line[3:]}
         else:
@@ -166,25 +174,6 @@ def load_style(source, style, cps):
             os.replace(cache + ".tmp", cache)
         img = Image.open(cache).convert("RGBA")
     return trim(img)
-
-
-def trim(img):
-    box = img.getchannel("A").point(lambda a: 255 if a > 8 else 0).getbbox()
-    return img.crop(box) if box else img
-
-
-def scaled(img, w, h):
-    """img scaled to w x h with premultiplied filtering (no dark fringes)."""
-    return img.convert("RGBa").resize((w, h), Image.LANCZOS).convert("RGBA")
-
-
-def fit_into(img, w, h):
-    """img scaled to fit a w x h box, centred on a transparent w x h canvas."""
-    s = min(w / img.width, h / img.height)
-    iw, ih = max(1, round(img.width * s)), max(1, round(img.height * s))
-    out = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-    out.alpha_composite(scaled(img, iw, ih), ((w - iw) // 2, (h - ih) // 2))
-    return out
 
 
 def compose_ad(style, cps):
@@ -380,14 +369,23 @@ def main():
     for s in sets:
         num = int(s["id"][1:])
         edge = edge_of(s["id"])
-        pos = pack([(p.w, p.h) for p in s["pics"]], edge)
-        for p, (x, y) in zip(s["pics"], pos):
+        # An animation is a row of frames of its picture's size, packed as one box.
+        for a in s["anims"]:
+            a.fw, a.w, a.h = a.base.w, a.base.w * a.frames, a.base.h
+            if a.w > edge - PAD:
+                fail("%s: %d frames of %d pixels do not fit a row of the sheet" % (a.where, a.frames, a.fw))
+        boxes = s["pics"] + s["anims"]
+        pos = pack([(p.w, p.h) for p in boxes], edge)
+        for p, (x, y) in zip(boxes, pos):
             p.x, p.y = x, y
         xml.append('  <Imageset Name="%s" Imagefile="%s" Width="%d" Height="%d">'
                    % (s["id"], sheet_path(num, 1), edge, edge))
         for p in s["pics"]:
             xml.append('    <Image Name=%s XPos="%d" YPos="%d" Width="%d" Height="%d"/>'
                        % (quoteattr(p.name), p.x, p.y, p.w, p.h))
+        for a in s["anims"]:
+            xml.append('    <Image Name=%s XPos="%d" YPos="%d" Width="%d" Height="%d" AnimNum="%d"/>'
+                       % (quoteattr(a.name), a.x, a.y, a.fw, a.h, a.frames))
         xml.append("  </Imageset>")
         for k in SHEETS:
             style = STYLE_OF_SHEET[k]
@@ -396,12 +394,17 @@ def main():
                 img = p.images[style]
                 pic = scaled(img, p.w, p.h) if style == "3d" else fit_into(img, p.w, p.h)
                 sheet.alpha_composite(pic, (p.x, p.y))
+            for a in s["anims"]:
+                frames = anims.compose(a.name, a.base.images[style], lambda src: load_style(src, style, cps),
+                                       a.frames, a.fw, a.h)
+                for i, f in enumerate(frames):
+                    sheet.alpha_composite(f, (a.x + i * a.fw, a.y))
             raw = os.path.join(tmp, "%s_%d.png" % (s["id"], k))
             sheet.save(raw)
             out = os.path.join(ASSETS, sheet_path(num, k))
             subprocess.run(["pngquant", "--force", "--strip", "--speed", "1", "--quality", "0-95",
                             "--output", out, "--", raw], check=True)
-            clear_outside(out, [(p.x, p.y, p.w, p.h) for p in s["pics"]])
+            clear_outside(out, [(p.x, p.y, p.w, p.h) for p in boxes])
         print("10-pictures: %s %d pictures on %d x %d" % (s["id"], len(s["pics"]), edge, edge))
     # Definitions drawn by the art step (the touch marker): one whole picture each.
     for n, raw in enumerate(open(os.path.join(HERE, "drawn-sets.txt"), encoding="utf-8"), 1):

@@ -58,8 +58,8 @@ def entries():
     # Atlas, catalogues and translation tables made by the other content steps.
     other("image.xml", "pics", "atlas description of the packed picture sheets")
     for k in (1, 2, 4):
-        other("tex/s_%d.png" % k, "pics", "picture set P1 (specials, dirt, bomb) of sheet %d" % k,
-              512, 512, 1)
+        other("tex/s_%d.png" % k, "pics",
+              "picture set P1 (the special pictures and their animations) of sheet %d" % k, 512, 512, 1)
         for s in range(1, 11):
             edge = 2048 if s == 2 else 1024
             other("tex/%d_%d.png" % (s, k), "pics", "picture set P%d of sheet %d" % (s + 1, k),
