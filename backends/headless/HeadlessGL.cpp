@@ -106,8 +106,8 @@ bool HeadlessGL::savePng(const std::string& path) const {
     return writePngRGBA(path, m_width, m_height, readPixels());
 }
 
-void HeadlessGL::swap() {
-    if (m_context) eglSwapBuffers(m_display, m_surface);
+void HeadlessGL::present() {
+    if (m_context) glFinish();
 }
 
 }  // namespace Zem

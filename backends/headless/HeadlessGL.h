@@ -25,7 +25,9 @@ public:
     // The frame as RGBA, top row first.
     std::vector<unsigned char> readPixels() const;
     bool savePng(const std::string& path) const;
-    void swap();
+    // Ends a frame: waits until it is drawn. A pbuffer swap does not wait for the rasteriser,
+    // so a loop of swaps queues frames (and their memory) without bound.
+    void present();
 
 private:
     void* m_display = nullptr;

@@ -25,7 +25,7 @@ public:
     void setRuntime(ZemHost::HostRuntime* runtime) { m_runtime = runtime; }
 
     void setAnimationInterval(double seconds) override { m_interval = seconds; }
-    void present() override { m_gl.swap(); }
+    void present() override { m_gl.present(); }
     bool loseContext() override {
         m_gl.destroyContext();
         if (!m_gl.create(m_width, m_height)) return false;

@@ -23,7 +23,7 @@ void DesktopFrameHost::setAnimationInterval(double seconds) {
 
 void DesktopFrameHost::present() {
     if (m_window) m_window->present();
-    else if (m_offscreen) m_offscreen->swap();
+    else if (m_offscreen) m_offscreen->present();
 }
 
 bool DesktopFrameHost::loseContext() {
