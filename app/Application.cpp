@@ -1,9 +1,9 @@
 #include "app/Application.h"
 
 #include "app/Entries.h"
-#include "app/Globals.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/Globals.h"
 #include "engine/Texture.h"
 #include "engine/services/Services.h"
 #include "game/player/PlayerRecord.h"

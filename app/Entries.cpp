@@ -8,14 +8,15 @@
 #include <cmath>
 
 #include "app/Application.h"
-#include "app/Globals.h"
-#include "app/Platform.h"
-#include "app/StateManager.h"
 #include "engine/Director.h"
+#include "engine/Globals.h"
 #include "engine/QuadRenderer.h"
 #include "engine/TextManager.h"
 #include "engine/Texture.h"
+#include "engine/services/HostTextRasterizer.h"
+#include "engine/services/Platform.h"
 #include "engine/services/Services.h"
+#include "game/states/StateManager.h"
 
 using namespace Zem;
 
@@ -158,6 +159,15 @@ void nativeDeleteBackward() {}
 const char* nativeGetContentText() { return nullptr; }
 
 void swapBuffers() { Director::present(); }
+
+void nativeGenerateTexture(int texWidth, int texHeight, int width, int height, int texId) {
+    Zem::reportGeneratedTexture(texWidth, texHeight, width, height, texId);
+}
+
+void nativeInitTextBitmap(int width, int height, const unsigned char* rgba, size_t length, int textWidth,
+                          int textHeight) {
+    Zem::HostTextRasterizer::deliver(width, height, rgba, length, textWidth, textHeight);
+}
 
 void nativeOnCustomDialogBtnOK() {
     platformLog(LogPriority::Debug, TAG, "nativeOnCustomDialogBtnOK");

@@ -2,6 +2,7 @@
 // The native entries the host calls, as plain C++ functions. The JNI exports
 // (backends/android) and the C++ hosts (hosts/) forward to these. All run on the host's
 // render thread, never concurrently with each other.
+#include <cstddef>
 #include <string>
 
 void nativeInit(int width, int height);
@@ -27,8 +28,13 @@ void initGame(void* unused);
 void initData();
 
 // The host bitmap class's report after it created a padded texture (createNPOTBitmapImage).
-// Implemented with the textures; exported by the JNI binding for the bitmap class.
+// Exported by the JNI binding for the bitmap class.
 void nativeGenerateTexture(int texWidth, int texHeight, int width, int height, int texId);
+// The host's answer to createTextBitmapAddColor, from inside that call (the rules are
+// HostTextRasterizer::deliver's). Exported by the JNI binding as the bitmap class's static
+// native nativeInitTextBitmap(int width, int height, byte[] rgba, int textWidth, int textHeight).
+void nativeInitTextBitmap(int width, int height, const unsigned char* rgba, size_t length, int textWidth,
+                          int textHeight);
 
 // Registration groups of initData: strips, picture-set copies and per-background
 // definitions; the level cards; the sound table.

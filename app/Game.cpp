@@ -2,16 +2,15 @@
 #include <GLES/gl.h>
 
 #include "app/Entries.h"
-#include "app/Globals.h"
-#include "app/Platform.h"
-#include "app/Root.h"
 #include "app/GameStateFactory.h"
-#include "app/StateManager.h"
-#include "app/Tunables.h"
+#include "app/Root.h"
 #include "engine/AudioEngine.h"
+#include "engine/Globals.h"
 #include "engine/LocaleManager.h"
 #include "engine/PackTextureInfoManager.h"
+#include "engine/TextManager.h"
 #include "engine/Texture.h"
+#include "engine/services/Platform.h"
 #include "game/data/CharacterInfo.h"
 #include "game/data/LevelInfo.h"
 #include "game/data/LevelTalkInfo.h"
@@ -20,8 +19,20 @@
 #include "game/data/SkillInfo.h"
 #include "game/data/StoreItemInfo.h"
 #include "game/player/GameRecord.h"
+#include "game/states/StateManager.h"
 #include "game/ui/ModuleUI.h"
 #include "platform/HostMethods.h"
+#include "platform/HostPlatform.h"
+#include "platform/Tunables.h"
+
+// Idempotent: called by nativeInit, the application object and initGame.
+void initConst() {
+    using namespace Zem;
+    CACHE_IMG_NUM = 16777216;
+    if (isWideScreen()) phoneSize = Vector2(568.0f, 320.0f);
+    TextInfo::defaultFontName = "custom";
+    TextInfo::dSize = 1;
+}
 
 void initGame(void*) {
     using namespace Zem;

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/State.h"
+#include "game/states/State.h"
 
 namespace Zem {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/Entries.h"
-#include "app/Platform.h"
 #include "engine/EntityInfo.h"
+#include "engine/services/Platform.h"
 
 namespace Zem {
 

@@ -26,8 +26,6 @@
 #include <vector>
 
 #include "app/Entries.h"
-#include "app/State.h"
-#include "app/StateManager.h"
 #include "backends/headless/HeadlessGL.h"
 #include "engine/Director.h"
 #include "engine/Entity.h"
@@ -37,6 +35,8 @@
 #include "engine/SceneManager.h"
 #include "engine/Texture.h"
 #include "engine/services/Services.h"
+#include "game/states/State.h"
+#include "game/states/StateManager.h"
 #include "hosts/common/HostOptions.h"
 #include "hosts/common/HostRuntime.h"
 #include "hosts/common/InputScript.h"

@@ -18,8 +18,8 @@
 #include "engine/QuadRenderer.h"
 #include "engine/SceneManager.h"
 #include "engine/Texture.h"
+#include "engine/services/HostBridge.h"
 #include "engine/services/Services.h"
-#include "platform/HostBridge.h"
 
 using namespace Zem;
 

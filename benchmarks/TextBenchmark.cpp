@@ -18,9 +18,9 @@
 #include "engine/QuadRenderer.h"
 #include "engine/TextManager.h"
 #include "engine/Texture.h"
+#include "engine/services/HostBridge.h"
 #include "engine/services/Services.h"
 #include "engine/ui/UIWindow.h"
-#include "platform/HostBridge.h"
 
 using namespace Zem;
 

@@ -1,7 +1,7 @@
 #include "engine/AudioEngine.h"
 
-#include "app/Platform.h"
 #include "engine/services/AudioPlayer.h"
+#include "engine/services/Platform.h"
 #include "engine/services/Services.h"
 
 namespace Zem {

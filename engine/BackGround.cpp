@@ -2,11 +2,11 @@
 
 #include <GLES/gl.h>
 
-#include "app/Globals.h"
-#include "app/Platform.h"
 #include "engine/Camera.h"
+#include "engine/Globals.h"
 #include "engine/QuadRenderer.h"
 #include "engine/Texture.h"
+#include "engine/services/Platform.h"
 
 namespace Zem {
 

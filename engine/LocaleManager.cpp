@@ -1,6 +1,6 @@
 #include "engine/LocaleManager.h"
 
-#include "app/Platform.h"
+#include "engine/services/Platform.h"
 
 namespace Zem {
 

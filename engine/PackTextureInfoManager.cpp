@@ -5,8 +5,8 @@
 #include <cctype>
 #include <cstring>
 
-#include "app/Platform.h"
 #include "engine/EntityInfo.h"
+#include "engine/services/Platform.h"
 
 namespace Zem {
 

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <new>
 
-#include "app/Platform.h"
 #include "engine/Texture.h"
+#include "engine/services/Platform.h"
 
 namespace Zem {
 

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "app/Platform.h"
 #include "engine/BackGround.h"
 #include "engine/Entity.h"
 #include "engine/QuadRenderer.h"
+#include "engine/services/Platform.h"
 
 namespace Zem {
 

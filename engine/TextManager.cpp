@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <limits>
 
-#include "app/Platform.h"
 #include "engine/QuadRenderer.h"
+#include "engine/services/HostTextRasterizer.h"
+#include "engine/services/Platform.h"
 #include "engine/services/Services.h"
 #include "engine/services/TextRasterizer.h"
-#include "platform/HostTextRasterizer.h"
 
 namespace Zem {
 

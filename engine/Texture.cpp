@@ -6,11 +6,10 @@
 #include <cctype>
 #include <cstdio>
 
-#include "app/Entries.h"
-#include "app/Platform.h"
+#include "engine/services/EngineHost.h"
 #include "engine/services/ImageDecoder.h"
+#include "engine/services/Platform.h"
 #include "engine/services/Services.h"
-#include "platform/HostMethods.h"
 
 namespace Zem {
 
@@ -18,7 +17,7 @@ namespace {
 
 const unsigned long kScratchSize = 16777216;
 
-// Report slots filled by nativeGenerateTexture while the host creates a padded texture.
+// Report slots filled by reportGeneratedTexture while the host creates a padded texture.
 struct NpotReport {
     int width = 0, height = 0;
     unsigned int texId = 0;
@@ -201,11 +200,7 @@ void CacheSystem::clearCache() {
     std::printf("clear cache\n");
 }
 
-}  // namespace Zem
-
-// The host's report after it created and filled a padded texture (second decoding path).
-void nativeGenerateTexture(int texWidth, int texHeight, int width, int height, int texId) {
-    using namespace Zem;
+void reportGeneratedTexture(int texWidth, int texHeight, int width, int height, int texId) {
     s_npotReport.width = width;
     s_npotReport.height = height;
     s_npotReport.texId = static_cast<unsigned int>(texId);
@@ -213,3 +208,5 @@ void nativeGenerateTexture(int texWidth, int texHeight, int width, int height, i
     s_npotReport.refCount = 1;
     logString(createStringFromFormat("TexId:%d", texId).c_str());
 }
+
+}  // namespace Zem

@@ -53,6 +53,10 @@ public:
                                     int& bytesPerPixel);
 };
 
+// The host's report after it created and filled a padded texture (the second decoding path,
+// inside createTexture's host call); the bitmap class's native entry forwards here.
+void reportGeneratedTexture(int texWidth, int texHeight, int width, int height, int texId);
+
 class CacheSystem : public Singleton<CacheSystem> {
 public:
     // Creates the singleton once with the texel budget (0 disables caching).

@@ -1,7 +1,8 @@
 #pragma once
 // One typed call per static method of the host application. Each is looked up by class
 // path, name and JNI signature on every call; a failed lookup does nothing and yields the
-// default given here (false, 0 or "" unless noted).
+// default given here (false, 0 or "" unless noted). The engine-side host classes (renderer
+// view, activity, bitmap class) are called through engine/services/EngineHost.h.
 #include <string>
 #include <vector>
 
@@ -78,16 +79,6 @@ std::string analyticGetConfigString(const std::string& key);
 
 // ---- HOST_SNS_SERVICE
 void share(const std::string& message, const std::string& imagePath, int kind);
-
-// ---- engine side: renderer view, activity, bitmap class
-bool getIsSupportNPOT();  // callers go through isSupportNPOT(), which caches it
-void showCustomMessageBox(const std::string& title, const std::string& message, const std::string& button1,
-                          const std::string& button2, int type);
-int getScale();  // default 1
-void createNPOTBitmapImage(const std::string& name);
-// Asks the host to rasterise a text; the host hands the bitmap back through the native side.
-void createTextBitmapAddColor(const std::string& text, const std::string& font, int size, int red, int green,
-                              int blue, int alignment, int width, int height, int flag);
 
 }  // namespace HostApi
 }  // namespace Zem

@@ -3,8 +3,8 @@
 #include <map>
 #include <vector>
 
+#include "engine/services/HostBridge.h"
 #include "engine/services/Services.h"
-#include "platform/HostBridge.h"
 
 namespace Zem {
 namespace Jni {

@@ -1,7 +1,7 @@
 #pragma once
 // Host calls through JNI: static methods of the host classes, looked up by name and
 // signature on every call, arguments passed as the signature says.
-#include "platform/HostBridge.h"
+#include "engine/services/HostBridge.h"
 
 namespace Zem {
 

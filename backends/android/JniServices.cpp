@@ -8,8 +8,8 @@
 #include "backends/android/JniEnv.h"
 #include "backends/android/JniHostBridge.h"
 #include "backends/android/JniLog.h"
-#include "platform/HostBridge.h"
-#include "platform/HostTextRasterizer.h"
+#include "engine/services/HostBridge.h"
+#include "engine/services/HostTextRasterizer.h"
 #ifdef __ANDROID__
 #include "backends/android/AndroidAssets.h"
 #else

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/HostBridge.h"
 #include "engine/services/Services.h"
-#include "platform/HostBridge.h"
 
 namespace Zem {
 

@@ -50,7 +50,7 @@ public:
 class IImageDecoder;    // engine/services/ImageDecoder.h
 class ITextRasterizer;  // engine/services/TextRasterizer.h
 class IAudioPlayer;     // engine/services/AudioPlayer.h
-class IHostBridge;      // platform/HostBridge.h
+class IHostBridge;      // engine/services/HostBridge.h
 
 struct Services {
     ILogSink* log = nullptr;

@@ -1,7 +1,7 @@
 #include "game/data/CatalogFiles.h"
 
-#include "app/Platform.h"
 #include "engine/LocaleManager.h"
+#include "engine/services/Platform.h"
 #include "game/player/PlayerRecord.h"
 
 namespace Zem {

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "app/Platform.h"
+#include "engine/services/Platform.h"
 #include "game/data/CatalogFiles.h"
 
 namespace Zem {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "app/Platform.h"
+#include "engine/services/Platform.h"
 #include "game/data/CatalogFiles.h"
 
 namespace Zem {

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/Platform.h"
+#include "engine/services/Platform.h"
 #include "game/data/LevelInfo.h"
 #include "game/player/PlayerRecord.h"
 #include "game/player/PlayerReports.h"

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "app/Globals.h"
-#include "app/Platform.h"
 #include "engine/Camera.h"
 #include "engine/EntityInfo.h"
+#include "engine/Globals.h"
+#include "engine/services/Platform.h"
 #include "game/data/CatalogFiles.h"
 
 namespace Zem {

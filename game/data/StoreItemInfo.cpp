@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/Platform.h"
+#include "engine/services/Platform.h"
 #include "game/data/CatalogFiles.h"
 #include "game/data/CharacterInfo.h"
 #include "platform/HostMethods.h"

@@ -1,6 +1,6 @@
 #include "game/effects/ModuleUIMoveEffect.h"
 
-#include "app/Globals.h"
+#include "engine/Globals.h"
 #include "engine/ui/UIFrame.h"
 #include "game/ui/ModuleUI.h"
 

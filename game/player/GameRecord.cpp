@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/Platform.h"
+#include "engine/services/Platform.h"
+#include "engine/services/SaveFile.h"
 #include "game/player/PlayerReports.h"
-#include "game/player/SaveFile.h"
 
 namespace Zem {
 

@@ -7,20 +7,21 @@
 #include <ctime>
 #include <map>
 
-#include "app/Platform.h"
 #include "engine/AudioEngine.h"
-#include "app/Tunables.h"
+#include "engine/services/Platform.h"
+#include "engine/services/SaveFile.h"
 #include "game/data/CharacterInfo.h"
 #include "game/data/LevelInfo.h"
 #include "game/data/MissionManager.h"
 #include "game/data/SkillInfo.h"
 #include "game/player/GameRecord.h"
 #include "game/player/PlayerReports.h"
-#include "game/player/SaveFile.h"
 #include "net/ByteHelper.h"
 #include "net/OctetsStream.h"
 #include "net/Protocol.h"
 #include "platform/HostMethods.h"
+#include "platform/HostPlatform.h"
+#include "platform/Tunables.h"
 
 namespace Zem {
 

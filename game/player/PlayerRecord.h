@@ -199,11 +199,8 @@ int getCurrentDay();
 // The full-screen ads method by the online parameters "FullAdsMethod" and "FullAdsPercent".
 int getFullAdsMethod();
 
-// Test hooks for the save path.
+// Test hooks for the save path (the writer's own hook is in engine/services/SaveFile.h).
 namespace SaveFileHooks {
-// Called after the new save has been written and synced to its temporary file, just before
-// it replaces player.rd.
-extern void (*beforeReplace)(const char* tempPath);
 // Replaces the day of the year (negative: the real clock).
 extern int currentDayOverride;
 }  // namespace SaveFileHooks

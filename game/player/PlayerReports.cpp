@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "app/Platform.h"
 #include "engine/LocaleManager.h"
+#include "engine/services/Platform.h"
 #include "platform/HostMethods.h"
 
 namespace Zem {

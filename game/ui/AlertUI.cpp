@@ -1,6 +1,7 @@
 #include "game/ui/AlertUI.h"
 
-#include "app/Platform.h"
+#include "engine/services/Platform.h"
+#include "platform/HostPlatform.h"
 
 namespace Zem {
 

@@ -1,9 +1,10 @@
 #include "game/ui/LoadingUI.h"
 
-#include "app/Globals.h"
-#include "app/Platform.h"
+#include "engine/Globals.h"
+#include "engine/services/Platform.h"
 #include "engine/ui/UIFrame.h"
 #include "game/data/LevelTalkInfo.h"
+#include "platform/HostPlatform.h"
 
 namespace Zem {
 

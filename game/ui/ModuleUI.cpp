@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "app/Globals.h"
-#include "app/Platform.h"
+#include "engine/Globals.h"
 #include "engine/LocaleManager.h"
+#include "engine/services/Platform.h"
 #include "engine/ui/UIWindow.h"
 #include "game/effects/EffectManager.h"
 #include "game/effects/ModuleUIMoveEffect.h"
 #include "game/player/PlayerRecord.h"
+#include "game/states/StateManager.h"
 #include "game/ui/LoadingUI.h"
 
 namespace Zem {

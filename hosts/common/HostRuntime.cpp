@@ -14,8 +14,8 @@
 #include "backends/common/DirectoryFileSystem.h"
 #include "backends/common/ImageDecoders.h"
 #include "backends/common/PangoTextRasterizer.h"
+#include "engine/services/SaveFile.h"
 #include "engine/services/Services.h"
-#include "game/player/SaveFile.h"
 
 namespace ZemHost {
 

@@ -17,8 +17,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/services/HostBridge.h"
 #include "hosts/common/HostOptions.h"
-#include "platform/HostBridge.h"
 
 namespace Zem {
 class IAudioPlayer;

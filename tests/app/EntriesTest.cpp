@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "app/Entries.h"
-#include "app/Globals.h"
-#include "app/Platform.h"
 #include "app/Root.h"
-#include "app/StateManager.h"
 #include "engine/Director.h"
+#include "engine/Globals.h"
 #include "engine/Texture.h"
+#include "engine/services/Platform.h"
 #include "game/effects/EffectManager.h"
+#include "game/states/StateManager.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Zem;

@@ -6,11 +6,11 @@
 #include <iterator>
 
 #include "app/Entries.h"
-#include "app/StateManager.h"
 #include "engine/AudioEngine.h"
 #include "engine/LocaleManager.h"
 #include "game/data/MissionManager.h"
 #include "game/player/GameRecord.h"
+#include "game/states/StateManager.h"
 #include "net/ByteHelper.h"
 #include "net/OctetsStream.h"
 #include "tests/support/TestSupport.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Platform.h"
 #include "backends/desktop/DesktopHost.h"
+#include "engine/services/Platform.h"
 #include "platform/HostMethods.h"
 #include "tests/support/TestSupport.h"
 

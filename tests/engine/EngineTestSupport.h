@@ -16,7 +16,7 @@
 #include "backends/common/PngWriter.h"
 #include "engine/QuadRenderer.h"
 #include "engine/Texture.h"
-#include "platform/HostBridge.h"
+#include "engine/services/HostBridge.h"
 #include "tests/support/TestSupport.h"
 
 namespace ZemTest {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
 #include "engine/BackGround.h"
 #include "engine/Entity.h"
 #include "engine/EntityInfo.h"
+#include "engine/Globals.h"
 #include "engine/SceneManager.h"
 #include "tests/engine/EngineTestSupport.h"
 

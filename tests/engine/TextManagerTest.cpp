@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include "app/Entries.h"
 #include "engine/Director.h"
 #include "engine/TextManager.h"
-#include "platform/HostBridge.h"
-#include "platform/HostTextRasterizer.h"
+#include "engine/services/HostBridge.h"
+#include "engine/services/HostTextRasterizer.h"
 #include "tests/engine/TextTestSupport.h"
 
 using namespace Zem;

@@ -1,8 +1,8 @@
 #include <GLES/gl.h>
 
 #include "app/Entries.h"
-#include "app/Platform.h"
 #include "engine/Texture.h"
+#include "engine/services/Platform.h"
 #include "tests/engine/EngineTestSupport.h"
 
 using namespace Zem;

@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "app/Entries.h"
-#include "app/Platform.h"
 #include "app/Seed.h"
-#include "app/StateManager.h"
 #include "backends/headless/HeadlessGL.h"
 #include "engine/Director.h"
+#include "engine/services/Platform.h"
+#include "game/states/StateManager.h"
 #include "hosts/common/HostRuntime.h"
 #include "hosts/common/InputScript.h"
 #include "platform/HostMethods.h"
+#include "platform/HostPlatform.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Zem;

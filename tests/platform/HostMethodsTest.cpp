@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/HostBridge.h"
+#include "engine/services/EngineHost.h"
+#include "engine/services/HostBridge.h"
 #include "platform/HostMethods.h"
 #include "tests/support/TestSupport.h"
 

@@ -10,8 +10,8 @@
 #include "backends/common/DirectoryFileSystem.h"
 #include "backends/common/PangoTextRasterizer.h"
 #include "backends/headless/HeadlessGL.h"
+#include "engine/services/HostBridge.h"
 #include "engine/services/Services.h"
-#include "platform/HostBridge.h"
 
 namespace ZemTest {
 

@@ -2,7 +2,7 @@
 #include <jni.h>
 
 #include "backends/android/JniEnv.h"
-#include "platform/HostEntries.h"
+#include "platform/entries/HostEntries.h"
 
 using namespace Zem;
 

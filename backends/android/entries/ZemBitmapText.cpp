@@ -9,7 +9,8 @@
 // cannot draw the text does not call it.
 #include <jni.h>
 
-#include "platform/HostTextRasterizer.h"
+#include "app/Entries.h"
+#include "engine/services/HostTextRasterizer.h"
 
 extern "C" JNIEXPORT void JNICALL Java_org_tarvel_zem_ZemBitmap_nativeInitTextBitmap(JNIEnv* env, jclass,
                                                                                      jint width, jint height,

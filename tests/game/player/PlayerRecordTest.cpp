@@ -3,8 +3,8 @@
 #include <climits>
 #include <cstdlib>
 
-#include "app/Tunables.h"
 #include "engine/LocaleManager.h"
+#include "platform/Tunables.h"
 #include "tests/game/player/PlayerTestSupport.h"
 
 using namespace Zem;

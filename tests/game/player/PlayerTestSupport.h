@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Platform.h"
+#include "engine/services/Platform.h"
+#include "engine/services/SaveFile.h"
 #include "game/data/CharacterInfo.h"
 #include "game/data/LevelInfo.h"
 #include "game/data/MissionManager.h"

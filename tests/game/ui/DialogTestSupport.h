@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
-#include "app/Platform.h"
 #include "backends/headless/RecordingAudioPlayer.h"
 #include "engine/AudioEngine.h"
+#include "engine/Globals.h"
+#include "engine/services/Platform.h"
 #include "engine/ui/UIWindow.h"
 #include "game/data/LevelInfo.h"
 #include "game/data/MissionManager.h"

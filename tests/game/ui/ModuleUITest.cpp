@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "app/StateBasicUI.h"
 #include "engine/SceneManager.h"
 #include "game/data/LevelTalkInfo.h"
+#include "game/states/StateBasicUI.h"
 #include "game/ui/AlertUI.h"
 #include "game/ui/LoadingUI.h"
 #include "game/ui/MessageUI.h"

@@ -17,11 +17,13 @@
 #include <thread>
 #include <vector>
 
-#include "app/Platform.h"
 #include "backends/headless/HeadlessGL.h"
+#include "engine/services/EngineHost.h"
+#include "engine/services/Platform.h"
 #include "engine/services/Services.h"
 #include "engine/services/TextRasterizer.h"
 #include "platform/HostMethods.h"
+#include "platform/HostPlatform.h"
 
 using namespace Zem;
 

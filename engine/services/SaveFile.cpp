@@ -1,11 +1,9 @@
-#include "game/player/SaveFile.h"
+#include "engine/services/SaveFile.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
-
-#include "game/player/PlayerRecord.h"
 
 namespace Zem {
 

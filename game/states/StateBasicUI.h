@@ -1,7 +1,7 @@
 #pragma once
 // The common shapes of the screens: a state with a scene and a UI window built on entry,
 // and the state that adds the idle advertisement timer.
-#include "app/State.h"
+#include "game/states/State.h"
 
 namespace Zem {
 

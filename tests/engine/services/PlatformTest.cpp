@@ -7,11 +7,12 @@
 #include <string>
 
 #include "app/Entries.h"
-#include "app/Globals.h"
-#include "app/Platform.h"
-#include "app/Tunables.h"
+#include "engine/Globals.h"
 #include "engine/TextManager.h"
+#include "engine/services/Platform.h"
 #include "engine/services/Services.h"
+#include "platform/HostPlatform.h"
+#include "platform/Tunables.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Zem;

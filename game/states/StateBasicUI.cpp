@@ -1,4 +1,4 @@
-#include "app/StateBasicUI.h"
+#include "game/states/StateBasicUI.h"
 
 #include "engine/SceneManager.h"
 #include "engine/ui/UIWindow.h"

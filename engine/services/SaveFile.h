@@ -4,6 +4,13 @@
 #include <vector>
 
 namespace Zem {
+
+// Test hook of the writer: called after the new content has been written and synced to its
+// temporary file, just before it replaces the file.
+namespace SaveFileHooks {
+extern void (*beforeReplace)(const char* tempPath);
+}  // namespace SaveFileHooks
+
 namespace SaveFile {
 
 // False when the file cannot be opened or read.

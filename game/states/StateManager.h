@@ -4,8 +4,8 @@
 // new screen from its own handlers and keep running to the end of that call.
 #include <map>
 
-#include "app/State.h"
 #include "engine/Singleton.h"
+#include "game/states/State.h"
 
 namespace Zem {
 
@@ -48,5 +48,8 @@ private:
     Request m_pending;
     bool m_changing = false;
 };
+
+// Renders the current state and presents the frame at once.
+void forceRender();
 
 }  // namespace Zem

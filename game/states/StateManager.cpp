@@ -1,6 +1,8 @@
-#include "app/StateManager.h"
+#include "game/states/StateManager.h"
 
 #include <set>
+
+#include "engine/Director.h"
 
 namespace Zem {
 
@@ -119,6 +121,11 @@ void StateManager::onKeyDown(unsigned char key) {
 }
 void StateManager::onKeyUp(unsigned char key) {
     if (m_current) m_current->onKeyUp(key);
+}
+
+void forceRender() {
+    if (StateManager* states = StateManager::getSingletonPtr()) states->render();
+    Director::present();
 }
 
 }  // namespace Zem

@@ -1,6 +1,7 @@
-#include "platform/HostTextRasterizer.h"
+#include "app/Entries.h"
+#include "engine/services/HostTextRasterizer.h"
 
-#include "platform/HostBridge.h"
+#include "engine/services/HostBridge.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

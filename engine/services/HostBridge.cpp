@@ -1,4 +1,4 @@
-#include "platform/HostBridge.h"
+#include "engine/services/HostBridge.h"
 
 #include "engine/services/Services.h"
 

@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "app/State.h"
-#include "app/StateManager.h"
-#include "platform/HostEntries.h"
+#include "game/states/State.h"
+#include "game/states/StateManager.h"
+#include "platform/entries/HostEntries.h"
 #include "tests/game/player/PlayerTestSupport.h"
 
 using namespace Zem;

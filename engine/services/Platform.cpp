@@ -1,4 +1,4 @@
-#include "app/Platform.h"
+#include "engine/services/Platform.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -6,10 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "app/StateManager.h"
-#include "engine/Director.h"
+#include "engine/services/EngineHost.h"
 #include "engine/services/Services.h"
-#include "platform/HostMethods.h"
 
 namespace Zem {
 
@@ -68,13 +66,6 @@ std::string fullPathFromRelativePath(const char* path) {
     return files ? files->fullPathFromRelativePath(path ? path : "") : std::string(path ? path : "");
 }
 
-std::string getConfigString(std::string const& key) { return HostApi::getConfigString(key); }
-void saveConfigString(std::string const& key, std::string const& value) { HostApi::saveConfigString(key, value); }
-int getConfigInt(std::string const& key) { return HostApi::getConfigInt(key); }
-void saveConfigInt(std::string const& key, int value) { HostApi::saveConfigInt(key, value); }
-std::string getDeviceId() { return HostApi::getDeviceId(); }
-
-bool isWideScreen() { return HostApi::isWideScreen(); }
 bool isIPhone() { return true; }
 bool isIPad() { return !isIPhone(); }
 bool isRetinaSupport() { return false; }
@@ -98,11 +89,6 @@ int getCurrentLanguage() {
 
 // Every pointer is always delivered.
 void setEnableMultiTouch(bool) {}
-
-void forceRender() {
-    if (StateManager* states = StateManager::getSingletonPtr()) states->render();
-    Director::present();
-}
 
 void showSimpleAlertView(const char* message) {
     if (ISystem* system = services().system) system->showMessageBox("", message ? message : "");

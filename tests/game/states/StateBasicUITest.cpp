@@ -1,10 +1,10 @@
 #include <string>
 #include <vector>
 
-#include "app/StateBasicUI.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
 #include "engine/ui/UIWindow.h"
+#include "game/states/StateBasicUI.h"
 #include "tests/engine/TextTestSupport.h"
 #include "tests/game/player/PlayerTestSupport.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/GameStateFactory.h"
-#include "app/StateManager.h"
+#include "game/states/StateManager.h"
 
 using namespace Zem;
 

@@ -1,10 +1,10 @@
-#include "platform/HostEntries.h"
+#include "platform/entries/HostEntries.h"
 
-#include "app/Platform.h"
-#include "app/State.h"
-#include "app/StateManager.h"
+#include "engine/services/Platform.h"
 #include "game/data/CharacterInfo.h"
 #include "game/player/PlayerRecord.h"
+#include "game/states/State.h"
+#include "game/states/StateManager.h"
 #include "platform/AnalyticsKit.h"
 
 namespace Zem {

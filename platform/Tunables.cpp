@@ -1,9 +1,9 @@
-#include "app/Tunables.h"
+#include "platform/Tunables.h"
 
 #include <cstdlib>
 #include <string>
 
-#include "app/Platform.h"
+#include "engine/services/Platform.h"
 #include "platform/HostMethods.h"
 
 namespace Zem {

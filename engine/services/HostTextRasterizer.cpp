@@ -1,7 +1,7 @@
-#include "platform/HostTextRasterizer.h"
+#include "engine/services/HostTextRasterizer.h"
 
+#include "engine/services/EngineHost.h"
 #include "engine/services/Services.h"
-#include "platform/HostMethods.h"
 
 namespace Zem {
 
@@ -31,11 +31,8 @@ bool HostTextRasterizer::createTextBitmapAddColor(const std::string& text, const
     return ok;
 }
 
-}  // namespace Zem
-
-void nativeInitTextBitmap(int width, int height, const unsigned char* rgba, size_t length, int textWidth,
-                          int textHeight) {
-    using namespace Zem;
+void HostTextRasterizer::deliver(int width, int height, const unsigned char* rgba, size_t length, int textWidth,
+                                 int textHeight) {
     if (!s_pending) return;
     if (width <= 0 || height <= 0 || !rgba || size_t(width) > length / 4 / size_t(height)) {
         platformLog(LogPriority::Warn, "Text", "text bitmap %dx%d with %zu bytes ignored", width, height, length);
@@ -50,3 +47,5 @@ void nativeInitTextBitmap(int width, int height, const unsigned char* rgba, size
     out.textHeight = textHeight > 0 ? textHeight : 0;
     s_delivered = true;
 }
+
+}  // namespace Zem

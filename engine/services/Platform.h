@@ -1,6 +1,7 @@
 #pragma once
-// The thin platform layer every part of the game calls: log, formatting, files, host
-// settings, device queries and alert boxes.
+// The thin platform layer every part of the game calls: log, formatting, files, device
+// queries and alert boxes. The host's settings storage and build flags are in
+// platform/HostPlatform.h.
 #include <string>
 
 namespace Zem {
@@ -19,13 +20,6 @@ void deleteUserDocFile(const char* name);
 unsigned char* getFileData(const char* path, const char* mode, unsigned long* size);
 std::string fullPathFromRelativePath(const char* path);
 
-std::string getConfigString(std::string const& key);
-void saveConfigString(std::string const& key, std::string const& value);
-int getConfigInt(std::string const& key);
-void saveConfigInt(std::string const& key, int value);
-std::string getDeviceId();
-
-bool isWideScreen();
 bool isIPhone();
 bool isIPad();
 bool isRetinaSupport();
@@ -33,7 +27,6 @@ bool isSupportNPOT();
 int getBitmapScale();
 int getCurrentLanguage();
 void setEnableMultiTouch(bool enable);
-void forceRender();
 void showSimpleAlertView(const char* message);
 void showAlertViewBox(AlertBoxType type, const char* title, const char* message, void (*callback)(int),
                       const char* button1, const char* button2);
