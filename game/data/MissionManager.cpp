@@ -6,6 +6,7 @@
 #include "game/data/LevelInfo.h"
 #include "game/player/PlayerRecord.h"
 #include "game/player/PlayerReports.h"
+#include "game/ui/MissionUI.h"
 #include "net/OctetsStream.h"
 
 namespace Zem {
@@ -134,7 +135,12 @@ Mission MissionManager::finishMission(int type, int value) {
     return done;
 }
 
-bool MissionManager::checkMission(int type, int value) { return finishMission(type, value).m_type != MISSION_NONE; }
+bool MissionManager::checkMission(int type, int value) {
+    const Mission finished = finishMission(type, value);
+    if (finished.m_type == MISSION_NONE) return false;
+    ModuleUI::addModuleUI(new MissionUI(&finished, false), true);
+    return true;
+}
 
 bool checkMission(int type, int value) {
     MissionManager* manager = MissionManager::getSingletonPtr();

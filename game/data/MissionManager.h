@@ -35,8 +35,8 @@ public:
     // Pays and removes the held mission of `type` when `value` meets it; otherwise returns a
     // mission of type -1 and changes nothing.
     Mission finishMission(int type, int value);
-    // finishMission; true when a mission was finished. The finished-mission dialog is not
-    // shown yet.
+    // finishMission; when a mission was finished, its dialog (with the stamp) is queued
+    // with animation and the answer is true.
     bool checkMission(int type, int value);
 
     std::vector<std::string> getMissionStrings() const;

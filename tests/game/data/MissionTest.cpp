@@ -5,6 +5,8 @@
 #include <set>
 
 #include "engine/LocaleManager.h"
+#include "game/effects/EffectManager.h"
+#include "game/ui/MissionUI.h"
 #include "game/player/PlayerReports.h"
 #include "net/OctetsStream.h"
 #include "net/Protocol.h"
@@ -25,6 +27,12 @@ protected:
         LevelInfoManager::create()->parse(kLevels);
         CharacterInfo::parse("7\nMole King\nd\ne\nMole\n0\n");
         record().m_isNew = 0;
+        EffectManager::create();  // a finished mission's dialog slides in
+    }
+    void TearDown() override {
+        ModuleUI::resetForTests();
+        EffectManager::destroy();
+        PlayerFixture::TearDown();
     }
     MissionManager& missions() { return MissionManager::getSingleton(); }
     // A mission with fixed rewards.
@@ -234,6 +242,7 @@ TEST_F(MissionTest, FinishingPaysOnceAndRemoves) {
     MissionManager::getSingleton().addMission(withRewards(MISSION_BOSS, 7, 0, 0, 4, 2));
     host.calls.clear();
     EXPECT_TRUE(checkMission(MISSION_BOSS, 7));
+    EXPECT_NE(dynamic_cast<MissionUI*>(ModuleUI::s_moduleUI), nullptr);
     EXPECT_EQ(s.m_restartItemNum, 5);
     EXPECT_EQ(intArgs("onRecordChange"), (std::vector<int>{7, 8}));
     EXPECT_FALSE(checkMission(MISSION_BOSS, 7));
