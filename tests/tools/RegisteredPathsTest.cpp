@@ -2,6 +2,9 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
+
+#include <tinyxml2.h>
 
 #include "app/Entries.h"
 #include "backends/headless/RecordingAudioPlayer.h"
@@ -10,7 +13,6 @@
 #include "engine/PackTextureInfoManager.h"
 #include "tests/support/TestSupport.h"
 #include "tests/tools/PackManifest.h"
-#include <vector>
 
 using namespace Zem;
 
@@ -76,30 +78,16 @@ TEST_F(RegisteredPathsTest, EveryRegisteredPathIsInThePack) {
     if (pendingCount) GTEST_SKIP() << pendingCount << " registered file(s) still pending in the pack:" << pending;
 }
 
-// Every definition and animation that an effect creates or starts by name, with the frames it
-// needs, drawn from a picture that is in the pack.
-TEST_F(RegisteredPathsTest, EffectsFindTheirAnimations) {
-    PackTextureInfoManager::init();
-    initData();
-    struct Need {
-        std::string definition, animation;
-        size_t frames;
-    };
-    std::vector<Need> needs = {
-        {"FindEffect", "Static", 1},     // tap ripple, hint marker
-        {"UI/wrong.png", "Static", 1},   // cross on a wrong tap
-        {"Coin", "Static", 1},           // coin flights
-        {"Time", "Static", 1},           // time flights
-        {"UI/objCard.png", "Static", 1}, // objective banner
-        {"BombSmoke", "Static", 1},      // smoke puffs
-        {"Star", "Static", 2},           // end-frame stars light frame 1
-    };
-    for (int b : {-1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14})
-        needs.push_back({"Shit_Effect_" + std::to_string(b), "Static", 1});  // dirt splash
-    for (int k : {1, 2, 4})
-        for (const char* anim : {"shit", "bomb", "shitExplode", "bombExplode", "boxOpen"})
-            needs.push_back({"P1_" + std::to_string(k), anim, 1});  // thrown dirt, taps on specials
+// A definition and animation the game creates or starts by name, and the frames it needs.
+struct Need {
+    std::string definition, animation;
+    size_t frames;
+};
 
+const int kBackgrounds[] = {-1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+
+// Each need is registered with its frames, drawn from a picture that is in the pack.
+void expectRegistered(std::vector<Need> const& needs) {
     EntityInfoManager const& entities = EntityInfoManager::getSingleton();
     const std::string root = ZemTest::assetsDir() + "/";
     for (auto const& n : needs) {
@@ -112,6 +100,29 @@ TEST_F(RegisteredPathsTest, EffectsFindTheirAnimations) {
         EXPECT_GE(a->frames.size(), n.frames) << n.definition << " " << n.animation;
         EXPECT_TRUE(std::filesystem::is_regular_file(root + a->texture)) << n.definition << ": " << a->texture;
     }
+}
+
+// Every definition and animation that an effect creates or starts by name.
+TEST_F(RegisteredPathsTest, EffectsFindTheirAnimations) {
+    PackTextureInfoManager::init();
+    initData();
+    std::vector<Need> needs = {
+        {"FindEffect", "Static", 1},     // tap ripple, hint marker
+        {"UI/wrong.png", "Static", 1},   // cross on a wrong tap
+        {"Coin", "Static", 1},           // coin flights
+        {"Time", "Static", 1},           // time flights
+        {"UI/objCard.png", "Static", 1}, // objective banner
+        {"BombSmoke", "Static", 1},      // smoke puffs
+        {"Star", "Static", 2},           // end-frame stars light frame 1
+    };
+    for (int b : kBackgrounds) needs.push_back({"Shit_Effect_" + std::to_string(b), "Static", 1});  // dirt splash
+    for (int k : {1, 2, 4})
+        for (const char* anim : {"shit", "bomb", "shitExplode", "bombExplode", "boxOpen"})
+            needs.push_back({"P1_" + std::to_string(k), anim, 1});  // thrown dirt, taps on specials
+    expectRegistered(needs);
+
+    EntityInfoManager const& entities = EntityInfoManager::getSingleton();
+    const std::string root = ZemTest::assetsDir() + "/";
     // Particle and badge pictures the effects name by path.
     for (const char* path : {"effect/stars.png", "UI/notify.png"})
         EXPECT_TRUE(std::filesystem::is_regular_file(root + path)) << path;
@@ -132,6 +143,41 @@ TEST_F(RegisteredPathsTest, EffectsFindTheirAnimations) {
             }
         }
     }
+}
+
+// Every definition that the playfield and the screens create by name.
+TEST_F(RegisteredPathsTest, ScreensFindTheirAnimations) {
+    PackTextureInfoManager::init();
+    initData();
+    std::vector<Need> needs = {
+        {"StartBoard", "Anim", 2},  // count-down sign, looping
+    };
+    expectRegistered(needs);
+}
+
+// Every atlas set names a picture of the pack with the set's size, and its frames lie inside it.
+TEST(PackAtlas, SetsMatchTheirPictures) {
+    const std::string root = ZemTest::assetsDir() + "/";
+    tinyxml2::XMLDocument doc;
+    ASSERT_EQ(doc.LoadFile((root + "image.xml").c_str()), tinyxml2::XML_SUCCESS);
+    int sets = 0;
+    for (auto const* set = doc.RootElement()->FirstChildElement("Imageset"); set;
+         set = set->NextSiblingElement("Imageset"), ++sets) {
+        std::string name = set->Attribute("Name"), file = set->Attribute("Imagefile");
+        int w = set->IntAttribute("Width"), h = set->IntAttribute("Height"), fw = 0, fh = 0;
+        ASSERT_TRUE(ZemTest::pictureSize(root + file, fw, fh)) << name << ": " << file;
+        EXPECT_EQ(fw, w) << name << ": " << file;
+        EXPECT_EQ(fh, h) << name << ": " << file;
+        for (auto const* image = set->FirstChildElement("Image"); image; image = image->NextSiblingElement("Image")) {
+            int x = image->IntAttribute("XPos"), y = image->IntAttribute("YPos");
+            int iw = image->IntAttribute("Width"), ih = image->IntAttribute("Height");
+            int n = image->IntAttribute("AnimNum", 1);
+            EXPECT_TRUE(x >= 0 && y >= 0 && iw > 0 && ih > 0 && x + n * iw <= w && y + ih <= h)
+                << name << " " << image->Attribute("Name") << ": " << n << " x " << iw << "x" << ih << " at " << x
+                << "," << y << " in " << w << "x" << h;
+        }
+    }
+    EXPECT_GT(sets, 11);
 }
 
 }  // namespace

@@ -406,18 +406,7 @@ def main():
                             "--output", out, "--", raw], check=True)
             clear_outside(out, [(p.x, p.y, p.w, p.h) for p in boxes])
         print("10-pictures: %s %d pictures on %d x %d" % (s["id"], len(s["pics"]), edge, edge))
-    # Definitions drawn by the art step (the touch marker): one whole picture each.
-    for n, raw in enumerate(open(os.path.join(HERE, "drawn-sets.txt"), encoding="utf-8"), 1):
-        line = raw.split("#", 1)[0].strip()
-        if not line:
-            continue
-        f = line.split()
-        if len(f) != 5:
-            sys.exit("drawn-sets.txt:%d: want definition, animation, picture, width, height" % n)
-        name, anim, path, w, h = f[0], f[1], f[2], int(f[3]), int(f[4])
-        xml.append('  <Imageset Name=%s Imagefile=%s Width="%d" Height="%d">' % (quoteattr(name), quoteattr(path), w, h))
-        xml.append('    <Image Name=%s XPos="0" YPos="0" Width="%d" Height="%d"/>' % (quoteattr(anim), w, h))
-        xml.append("  </Imageset>")
+    xml.extend(drawn_sets())
     xml.append("</Imagesets>")
     write(os.path.join(ASSETS, "image.xml"), "\n".join(xml) + "\n")
 
@@ -468,6 +457,50 @@ def main():
 
     check_shared_tags(info)
     write_notice()
+
+
+BG_INDEXES = [-1] + list(range(1, 15))    # background indexes of the playfield
+
+
+def drawn_sets():
+    """Atlas sets whose pictures the art step draws (drawn-sets.txt), checked against the
+    art step's manifest: each picture must be listed there with the same size and frames."""
+    sys.path.insert(0, os.path.join(HERE, "..", "20-art"))
+    import manifest
+    listed = {e.path: e for e in manifest.entries()}
+    xml = []
+    for n, raw in enumerate(open(os.path.join(HERE, "drawn-sets.txt"), encoding="utf-8"), 1):
+        f = raw.split("#", 1)[0].split()
+        if not f:
+            continue
+        where = "drawn-sets.txt:%d" % n
+        if len(f) not in (5, 6):
+            fail(where + ": want definition, animations, picture, width, height [, frames]")
+        name, anims_, path, w, h = f[0], f[1], f[2], int(f[3]), int(f[4])
+        frames = int(f[5]) if len(f) == 6 else 1
+        if re.fullmatch(r"\d+-\d+", anims_):
+            lo, hi = map(int, anims_.split("-"))
+            rows = [str(i) for i in range(lo, hi + 1)]
+            if h % len(rows) or frames != 1:
+                fail(where + ": %d rows of one frame do not divide a height of %d" % (len(rows), h))
+            images = [(r, i * h // len(rows), h // len(rows)) for i, r in enumerate(rows)]
+        else:
+            images = [(a, 0, h) for a in anims_.split(",")]
+        if w % frames:
+            fail(where + ": %d frames do not divide a width of %d" % (frames, w))
+        for b in (BG_INDEXES if "%d" in name else [None]):
+            set_name, pic = (name % b, path % b) if b is not None else (name, path)
+            e = listed.get(pic)
+            if not e or e.producer != "art" or (e.w, e.h, e.frames) != (w, h, frames):
+                fail("%s: %s is not in the art manifest as %dx%d, %d frame(s)" % (where, pic, w, h, frames))
+            xml.append('  <Imageset Name=%s Imagefile=%s Width="%d" Height="%d">'
+                       % (quoteattr(set_name), quoteattr(pic), w, h))
+            for a, y, ih in images:
+                num = ' AnimNum="%d"' % frames if frames > 1 else ""
+                xml.append('    <Image Name=%s XPos="0" YPos="%d" Width="%d" Height="%d"%s/>'
+                           % (quoteattr(a), y, w // frames, ih, num))
+            xml.append("  </Imageset>")
+    return xml
 
 
 def dedup(seq):

@@ -200,6 +200,8 @@ def entries():
     pic("effect/stars.png", 32, 32, "star particle", "sparkle")
     pic("effect/snow.png", 32, 32, "snow and rain particle", "flake")
     pic("effect/find.png", 128, 128, "touch marker ripple of a tap on nothing (atlas set FindEffect)", "findring")
+    pic("UI/startBoard.png", 2016, 160, "count-down sign behind the title, 4 frames (262 x 83.2; atlas set "
+        "StartBoard, animation Anim)", "startboard", 4, frames=4)
     pic("UI/notify.png", 32, 32, "notification badge (16 x 16)", "badge", "!")
     pic("UI/new.png", 90, 45, "\"new\" badge (44.8 x 22.4)", "newbadge")
     pic("store/rewardWall.png", 96, 96, "free-coin task: reward wall", "itemicon", "gift")
