@@ -38,6 +38,10 @@ struct SizePulse {
     }
 };
 
+// Sound effects by id through the audio engine (nothing without one).
+void playEffectSound(unsigned int id);
+void stopEffectSound(unsigned int id);
+
 // Starts `animation` once on the entity. False when it cannot run to an end: no entity, an
 // unknown animation or one without frames. Callers treat that as already finished.
 bool startAnimationOnce(Entity* entity, std::string const& animation);

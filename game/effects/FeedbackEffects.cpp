@@ -1,6 +1,5 @@
 #include "game/effects/FeedbackEffects.h"
 
-#include "engine/AudioEngine.h"
 #include "engine/Entity.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
@@ -9,21 +8,13 @@
 
 namespace Zem {
 
-namespace {
-
-void playSound(unsigned int id) {
-    if (AudioEngine* audio = AudioEngine::getSingletonPtr()) audio->playSound(id, false);
-}
-
-}  // namespace
-
 // ---- TouchEffect ----------------------------------------------------------------------
 
 char const* const TouchEffect::NAME = "TouchEffect";
 
 TouchEffect::TouchEffect(Vector2 const& point, SceneManager* scene)
     : IEffect(NAME), m_scene(scene), m_markerName(Entity::genRandName()), m_point(point) {
-    playSound(120);
+    playEffectSound(120);
     m_marker = m_scene->addEntity(m_markerName, "FindEffect", Vector2(0, 0), Vector2(1, 1), 0.9f);
     setCentre(*m_marker, point);
 }

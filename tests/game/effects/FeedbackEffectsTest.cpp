@@ -185,7 +185,9 @@ TEST_F(FeedbackEffectsTest, HudPulseReachesItsPeakAtHalfTimeAndComesBack) {
             ASSERT_NEAR(icon->getSize().y / 20, f, 1e-4);
             ASSERT_NEAR(centreOf(*icon).x, 400, 1e-3);
             ASSERT_NEAR(centreOf(*icon).y, 300, 1e-3);
-            if (i == 14) EXPECT_NEAR(f, 1 + amplitude, 1e-3);  // 0.5 s
+            if (i == 14) {
+                EXPECT_NEAR(f, 1 + amplitude, 1e-3);  // 0.5 s
+            }
             peak = amplitude > 0 ? std::max(peak, f) : std::min(peak, f);
         }
         EXPECT_NEAR(peak, 1 + amplitude, 1e-3);
