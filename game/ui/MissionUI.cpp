@@ -1,6 +1,6 @@
 #include "game/ui/MissionUI.h"
 
-#include "app/Platform.h"
+#include "engine/services/Platform.h"
 #include "engine/AudioEngine.h"
 #include "engine/ui/UIButton.h"
 #include "game/effects/EffectManager.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/Platform.h"
+#include "engine/services/Platform.h"
 #include "engine/ui/UIWindow.h"
 #include "game/data/MissionManager.h"
 
