@@ -1,25 +1,13 @@
 // The compiled-in entity definitions registered at start-up, after the atlas: pictures
 // shown whole, named pictures, strips, per-world pictures, picture-set copies for each
 // sheet, and the level cards. Registration records names only; textures load on first use.
-#include "app/ResourceTables.h"
+#include "game/data/PictureSheet.h"
 
 #include <string>
 
 #include "app/Entries.h"
 #include "engine/EntityInfo.h"
 #include "engine/services/Platform.h"
-
-namespace Zem {
-
-const int kBackgroundIndexes[15] = {-1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
-
-int pictureSheetOfBackground(int background) {
-    static const int kSheets[14] = {1, 2, 1, 4, 4, 2, 1, 4, 4, 2, 1, 2, 2, 2};
-    if (background >= 1 && background <= 14) return kSheets[background - 1];
-    return 1;
-}
-
-}  // namespace Zem
 
 namespace {
 

@@ -645,8 +645,11 @@ void PlayerRecord::saveAudioConfig() {
 
 // Record change broadcast.
 
+void (*recordChangeListener)(int kind) = nullptr;
+
 void notifyAllUIPlayerRecordChange(int kind) {
     HostApi::onRecordChange(kind);
+    if (recordChangeListener) recordChangeListener(kind);
 }
 
 }  // namespace Zem

@@ -192,8 +192,9 @@ public:
 // value + add, held within the int range (counts read from a damaged save can be huge).
 int addCapped(int value, int add);
 
-// Broadcasts a record change to the host (and to the live screens that listen).
+// Broadcasts a record change to the host, then to the listener (the live playfield).
 void notifyAllUIPlayerRecordChange(int kind);
+extern void (*recordChangeListener)(int kind);
 // Day of the year (0-365) of the local time.
 int getCurrentDay();
 // The full-screen ads method by the online parameters "FullAdsMethod" and "FullAdsPercent".

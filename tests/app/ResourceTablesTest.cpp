@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "app/Entries.h"
-#include "app/ResourceTables.h"
+#include "game/data/PictureSheet.h"
 #include "backends/headless/RecordingAudioPlayer.h"
 #include "engine/AudioEngine.h"
 #include "engine/EntityInfo.h"

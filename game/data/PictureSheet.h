@@ -1,5 +1,5 @@
 #pragma once
-// Shared facts of the compiled-in resource tables.
+// Which picture sheet a world background draws its pictures from.
 
 namespace Zem {
 
