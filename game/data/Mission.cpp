@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "game/player/PlayerRecord.h"
-#include "game/player/PlayerReports.h"
+#include "platform/PlayerReports.h"
 
 namespace Zem {
 

@@ -5,9 +5,9 @@
 #include "engine/services/Platform.h"
 #include "game/data/LevelInfo.h"
 #include "game/player/PlayerRecord.h"
-#include "game/player/PlayerReports.h"
 #include "game/ui/MissionUI.h"
 #include "net/OctetsStream.h"
+#include "platform/PlayerReports.h"
 
 namespace Zem {
 

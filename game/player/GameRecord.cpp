@@ -5,7 +5,7 @@
 
 #include "engine/services/Platform.h"
 #include "engine/services/SaveFile.h"
-#include "game/player/PlayerReports.h"
+#include "platform/PlayerReports.h"
 
 namespace Zem {
 

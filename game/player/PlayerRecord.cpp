@@ -15,12 +15,12 @@
 #include "game/data/MissionManager.h"
 #include "game/data/SkillInfo.h"
 #include "game/player/GameRecord.h"
-#include "game/player/PlayerReports.h"
 #include "net/ByteHelper.h"
 #include "net/OctetsStream.h"
 #include "net/Protocol.h"
 #include "platform/HostMethods.h"
 #include "platform/HostPlatform.h"
+#include "platform/PlayerReports.h"
 #include "platform/Tunables.h"
 
 namespace Zem {

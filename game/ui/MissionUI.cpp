@@ -1,12 +1,12 @@
 #include "game/ui/MissionUI.h"
 
-#include "engine/services/Platform.h"
 #include "engine/AudioEngine.h"
+#include "engine/services/Platform.h"
 #include "engine/ui/UIButton.h"
 #include "game/effects/EffectManager.h"
 #include "game/effects/StampEffect.h"
 #include "game/player/PlayerRecord.h"
-#include "game/player/PlayerReports.h"
+#include "platform/PlayerReports.h"
 
 namespace Zem {
 

@@ -7,9 +7,9 @@
 #include "engine/LocaleManager.h"
 #include "game/effects/EffectManager.h"
 #include "game/ui/MissionUI.h"
-#include "game/player/PlayerReports.h"
 #include "net/OctetsStream.h"
 #include "net/Protocol.h"
+#include "platform/PlayerReports.h"
 #include "tests/game/player/PlayerTestSupport.h"
 
 using namespace Zem;

@@ -1,9 +1,10 @@
-#include "game/player/PlayerReports.h"
+#include "platform/PlayerReports.h"
 
 #include <cstring>
 
 #include "engine/LocaleManager.h"
 #include "engine/services/Platform.h"
+#include "platform/AnalyticsKit.h"
 #include "platform/HostMethods.h"
 
 namespace Zem {
@@ -30,15 +31,14 @@ bool showVTimeAds() {
 }
 
 void logEventAndLabel(const char* name, const char* label, int count) {
-    HostApi::logEventWithLabelAndAcc(name, label, count);
+    AnalyticsKit::logEventAndLabel(name, label, count);
 }
 
 void logEventAttribs(const char* name, const std::map<std::string, std::string>& attributes) {
-    for (const auto& kv : attributes) HostApi::addParam(kv.first, kv.second);
-    HostApi::logParam(name);
+    AnalyticsKit::logEventAttribs(name, attributes);
 }
 
-std::string getOnlineParam(const char* key) { return HostApi::analyticGetConfigString(key); }
+std::string getOnlineParam(const char* key) { return AnalyticsKit::getConfigString(key); }
 
 std::string translate(const char* text) { return getLocaleString(text); }
 
