@@ -23,7 +23,11 @@
 #include "game/ui/ModuleUI.h"
 #include "platform/HostMethods.h"
 #include "platform/HostPlatform.h"
+#include "platform/HostScreens.h"
+#include "platform/SocialGameEngine.h"
 #include "platform/Tunables.h"
+// ZEM_SOCIAL_APP_KEY and ZEM_SOCIAL_APP_SECRET, generated from the build's configuration.
+#include "SocialKeys.inc"
 
 // Idempotent: called by nativeInit, the application object and initGame.
 void initConst() {
@@ -54,6 +58,9 @@ void initGame(void*) {
     // 8. Compiled-in entity definitions and the sound table.
     initData();
 
+    // 10. The social service, with the application key and secret the build supplies.
+    SocialGameEngine::create(ZEM_SOCIAL_APP_KEY, ZEM_SOCIAL_APP_SECRET, "Spyglade");
+
     // 11. Missions, before the record: reading the save fills them.
     MissionManager::init();
     // 12. The game record, which builds and reads the player record.
@@ -74,6 +81,8 @@ void initGame(void*) {
     LevelTalkInfoManager::init();
     SkillInfoManager::init();
     StoreItemInfo::load();
+    // The host's store screen shows a list rebuilt each time it opens.
+    setStoreListBuilder(StoreItemInfo::load);
 
     // 17. The shared dialog window.
     ModuleUI::createWindow(phoneSize);

@@ -99,6 +99,48 @@ std::string readHostString(JNIEnv* env, jstring s) {
     return out;
 }
 
+namespace {
+
+void appendUtf8(std::string& out, unsigned c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xc0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3f));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xe0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3f));
+        out += static_cast<char>(0x80 | (c & 0x3f));
+    } else {
+        out += static_cast<char>(0xf0 | c >> 18);
+        out += static_cast<char>(0x80 | (c >> 12 & 0x3f));
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3f));
+        out += static_cast<char>(0x80 | (c & 0x3f));
+    }
+}
+
+}  // namespace
+
+std::string readHostText(JNIEnv* env, jstring s) {
+    if (!s) return std::string();
+    const jsize n = env->GetStringLength(s);
+    std::vector<jchar> units(static_cast<size_t>(n));
+    if (n > 0) env->GetStringRegion(s, 0, n, units.data());
+    if (clearException(env, "GetStringRegion")) return std::string();
+    std::string out;
+    for (size_t i = 0; i < units.size(); ++i) {
+        unsigned c = units[i];
+        const bool high = c >= 0xd800 && c < 0xdc00;
+        if (high && i + 1 < units.size() && units[i + 1] >= 0xdc00 && units[i + 1] < 0xe000) {
+            c = 0x10000 + ((c - 0xd800) << 10) + (units[++i] - 0xdc00u);
+        } else if (c >= 0xd800 && c < 0xe000) {
+            c = 0xfffd;
+        }
+        appendUtf8(out, c);
+    }
+    return out;
+}
+
 void onLoad(JavaVM* vm, JNIEnv* env) {
     s_vm = vm;
     s_stringClass = globalClass(env, "java/lang/String");

@@ -25,6 +25,11 @@ jclass hostClass(JNIEnv* env, const char* path);
 jstring newHostString(JNIEnv* env, const std::string& utf8);
 // A string from the host, read as modified UTF-8. A null reference gives "".
 std::string readHostString(JNIEnv* env, jstring s);
+// A string from the host as standard UTF-8, for text a player typed or the library shows
+// again: a character outside the basic plane becomes one 4-byte sequence (modified UTF-8
+// writes each half of its surrogate pair as 3 bytes, which no UTF-8 reader takes back), an
+// unpaired surrogate U+FFFD. A null reference gives "".
+std::string readHostText(JNIEnv* env, jstring s);
 
 // Clears a pending exception; true when there was one. `what` names the failed step in
 // the debug log.

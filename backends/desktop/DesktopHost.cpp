@@ -130,11 +130,11 @@ void DesktopHost::registerHandlers(HostRegistry& r) {
     logged(HOST_SNS_SERVICE, "share", "(Ljava/lang/String;Ljava/lang/String;I)V", HostValue());
 
     // Build flags of a desktop build: no carrier, no market, no social apps, no ad walls, no
-    // match-making transport.
+    // match-making transport; versus play on one screen is open.
     for (const char* m : {"shouldHaveWeibo", "shouldHaveWeiboInGame", "is91Market", "isTemp91", "isQQ", "isCMCC",
-                          "isCMCCEnableMusic", "enableVTimeAds", "isCoverWithWall", "enableMultiplayer",
-                          "isRewardAvaliable", "isSPAds"})
+                          "isCMCCEnableMusic", "enableVTimeAds", "isCoverWithWall", "isRewardAvaliable", "isSPAds"})
         logged(HOST_GAME_LOGIC, m, "()Z", HostValue::ofBool(false));
+    logged(HOST_GAME_LOGIC, "enableMultiplayer", "()Z", HostValue::ofBool(true));
     logged(HOST_GAME_LOGIC, "isDoneSomething", "(I)Z", HostValue::ofBool(false));
     // The host's own screens (store, characters, first view) and its services.
     for (const char* m : {"startStoreView", "startStoreViewWithItemId", "startPlayerView", "onRecordChange"})
@@ -151,14 +151,14 @@ void DesktopHost::registerHandlers(HostRegistry& r) {
     });
 
     // Analytics: events to the log. Online parameters: the story talks are on (a desktop player
-    // gets the whole game); every other tunable keeps its default.
+    // gets the whole game), the recruitment poster is off; every other tunable keeps its default.
     for (const char* m : {"logEvent", "logParam"}) logged(HOST_ANALYTIC_KIT, m, "(Ljava/lang/String;)V", HostValue());
     logged(HOST_ANALYTIC_KIT, "logEventWithLabelAndAcc", "(Ljava/lang/String;Ljava/lang/String;I)V", HostValue());
     logged(HOST_ANALYTIC_KIT, "addParam", "(Ljava/lang/String;Ljava/lang/String;)V", HostValue());
     r.add(HOST_ANALYTIC_KIT, "getConfigString", "(Ljava/lang/String;)Ljava/lang/String;", [note](const HostArgs& a) {
         note(HOST_ANALYTIC_KIT, "getConfigString", a);
-        bool story = !a.empty() && a[0].s == "ShowStory";
-        return HostValue::ofString(story ? "1" : "");
+        const std::string key = a.empty() ? std::string() : a[0].s;
+        return HostValue::ofString(key == "ShowStory" ? "1" : key == "ZhaoPing" ? "0" : "");
     });
 
     if (!m_dialogs) return;

@@ -87,6 +87,7 @@ void PlayerRecord::init() {
     m_curStage = 1;
     m_worldProgress.assign(1, 1);
     m_isNew = 1;
+    m_newPlayerChosen = false;
     m_tutorialDone = 0;
     m_eyeItemNum = 5;
     m_timeItemNum = 5;

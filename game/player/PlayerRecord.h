@@ -160,6 +160,9 @@ public:
     std::string m_deviceId;
     std::vector<int> m_loginInfo;
 
+    // Not saved: the new-player view has named this new record (once per new record).
+    bool m_newPlayerChosen = false;
+
     // Derived attributes (never saved).
     float m_firstObjTimeBonus;
     float m_nextObjTimeBonus;

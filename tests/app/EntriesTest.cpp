@@ -14,7 +14,10 @@
 #include "engine/Texture.h"
 #include "engine/services/Platform.h"
 #include "game/effects/EffectManager.h"
+#include "game/data/StoreItemInfo.h"
 #include "game/states/StateManager.h"
+#include "platform/HostScreens.h"
+#include "platform/SocialGameEngine.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Zem;
@@ -100,10 +103,25 @@ TEST_F(EntriesTest, FirstInitStartsTheGameOnceAndEntersTheFirstState) {
     EXPECT_TRUE(log.contains("App", "load OK"));
     EXPECT_TRUE(log.contains("App", "load OK Final"));
     EXPECT_EQ(CACHE_IMG_NUM, 16777216);
+    // The social service is made before the record (step 10).
+    ASSERT_NE(SocialGameEngine::getSingletonPtr(), nullptr);
+    Lines app = logOf("App");
+    auto at = [&app](const char* line) { return std::find(app.begin(), app.end(), line) - app.begin(); };
+    EXPECT_LT(at("SocialGameEngine initialized "), at("Load 0"));
     // A start-up that runs again (a second launch) returns at once.
     log.clear();
     initGame(nullptr);
     EXPECT_FALSE(log.contains("App", "load OK"));
+}
+
+TEST_F(EntriesTest, StoreScreenGetsAFreshStoreList) {
+    start(480, 320);
+    StoreItemInfo::s_itemInfoArray.clear();
+    presentStoreUI(1, nullptr);
+    EXPECT_EQ(logOf("App"), (Lines{"presentStoreUI", "Load s1", "Load s2", "Load s3", "Load s4", "Load s5",
+                                   "end presentStoreUI"}));
+    EXPECT_FALSE(StoreItemInfo::s_itemInfoArray.empty());
+    EXPECT_EQ(host.last("startStoreView")->args[0].i, 1);
 }
 
 // The GL state start-up leaves behind, as one comparable list. Blending, depth and alpha

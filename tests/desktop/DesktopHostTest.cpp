@@ -61,7 +61,7 @@ TEST_F(DesktopHostTest, ADamagedDeviceIdFileIsReplaced) {
     EXPECT_EQ(stableDeviceId(dataDir()), first);
 }
 
-TEST_F(DesktopHostTest, FlagsAdsAndSocialAnswerFalseAndShowNothing) {
+TEST_F(DesktopHostTest, FlagsAdsAndSocialAnswerAsOnADesktopAndShowNothing) {
     FakeDialogs dialogs;
     DesktopHost desktop(dataDir(), false, &dialogs);
     desktop.registerHandlers(host);
@@ -71,7 +71,7 @@ TEST_F(DesktopHostTest, FlagsAdsAndSocialAnswerFalseAndShowNothing) {
     } flags[] = {
         {"isCMCC", HostApi::isCMCC}, {"is91Market", HostApi::is91Market}, {"isTemp91", HostApi::isTemp91},
         {"isQQ", HostApi::isQQ}, {"shouldHaveWeibo", HostApi::shouldHaveWeibo},
-        {"enableMultiplayer", HostApi::enableMultiplayer}, {"isRewardAvaliable", HostApi::isRewardAvaliable},
+        {"isRewardAvaliable", HostApi::isRewardAvaliable},
         {"enableVTimeAds", HostApi::enableVTimeAds}, {"isSPAds", HostApi::isSPAds},
         {"isCMCCEnableMusic", HostApi::isCMCCEnableMusic}, {"isCoverWithWall", HostApi::isCoverWithWall},
     };
@@ -79,6 +79,9 @@ TEST_F(DesktopHostTest, FlagsAdsAndSocialAnswerFalseAndShowNothing) {
         EXPECT_FALSE(f.call()) << f.name;
         EXPECT_TRUE(host.last(f.name) && host.last(f.name)->found) << f.name << " is answered by the desktop";
     }
+    // Local versus play is open on the desktop.
+    EXPECT_TRUE(HostApi::enableMultiplayer());
+    EXPECT_TRUE(host.last("enableMultiplayer")->found);
     EXPECT_FALSE(HostApi::isDoneSomething(0));
     EXPECT_FALSE(HostApi::showAds(1));
     EXPECT_FALSE(HostApi::showVTimeAds(1));
@@ -87,10 +90,11 @@ TEST_F(DesktopHostTest, FlagsAdsAndSocialAnswerFalseAndShowNothing) {
     HostApi::sendProtocol({1, 2});
     EXPECT_TRUE(host.last("share")->found);
     EXPECT_TRUE(host.last("sendProtocol")->found);
-    // Online parameters: only the story talks are switched on.
+    // Online parameters: the story talks are switched on, the recruitment poster off.
     EXPECT_EQ(HostApi::analyticGetConfigString("SPLevel"), "");
     EXPECT_EQ(HostApi::analyticGetConfigString("FangChenMi"), "");
     EXPECT_EQ(HostApi::analyticGetConfigString("ShowStory"), "1");
+    EXPECT_EQ(HostApi::analyticGetConfigString("ZhaoPing"), "0");
     desktop.afterFrame();
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_FALSE(desktop.exitRequested());

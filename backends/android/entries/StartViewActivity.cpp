@@ -11,7 +11,7 @@ extern "C" {
 JNIEXPORT void JNICALL Java_org_tarvel_spyglade_StartViewActivity_nativeStartChoosePlayer(JNIEnv* env, jclass,
                                                                                         jint characterId,
                                                                                         jstring name) {
-    StartViewActivity::nativeStartChoosePlayer(characterId, Jni::readHostString(env, name));
+    StartViewActivity::nativeStartChoosePlayer(characterId, Jni::readHostText(env, name));
 }
 
 JNIEXPORT jstring JNICALL Java_org_tarvel_spyglade_StartViewActivity_getPlayerInfoById(JNIEnv* env, jclass,

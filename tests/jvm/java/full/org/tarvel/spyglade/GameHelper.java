@@ -7,6 +7,7 @@ import org.tarvel.zemtest.Calls;
 /** Test host: settings storage and services, every call recorded. */
 public final class GameHelper {
     private static final Map<String, String> strings = new HashMap<>();
+    private static final Map<String, Integer> ints = new HashMap<>();
 
     private GameHelper() {}
 
@@ -24,10 +25,13 @@ public final class GameHelper {
 
     public static int getConfigInt(String key) {
         Calls.record("GameHelper", "getConfigInt", key);
-        return 1234;
+        return ints.getOrDefault(key, 1234);
     }
 
-    public static void saveConfigInt(String key, int value) { Calls.record("GameHelper", "saveConfigInt", key, value); }
+    public static void saveConfigInt(String key, int value) {
+        Calls.record("GameHelper", "saveConfigInt", key, value);
+        ints.put(key, value);
+    }
 
     public static String getDeviceId() {
         Calls.record("GameHelper", "getDeviceId");
@@ -52,4 +56,8 @@ public final class GameHelper {
         Calls.record("GameHelper", "showVTimeAds", v);
         return v == 8;
     }
+
+    public static native String getLocaleString(String key);
+    public static native String getLocaleResPath(String file);
+    public static native void playSoundEffectId(int soundId);
 }

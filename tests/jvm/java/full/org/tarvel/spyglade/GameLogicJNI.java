@@ -74,10 +74,18 @@ public final class GameLogicJNI {
         return true;
     }
 
+    /** The follow-up tasks the host reports, one bit per task (2: the trailer video). */
+    public static int done = 1 << 2;
+
     public static boolean isDoneSomething(int what) {
         Calls.record("GameLogicJNI", "isDoneSomething", what);
-        return what == 2;
+        return (done >> what & 1) != 0;
     }
+
+    public static native int obic(int item);
+    public static native int oupc(int item);
+    public static native int osubc(int skillType);
+    public static native int ofcbc(int characterId);
 
     public static void startFirstView() { Calls.record("GameLogicJNI", "startFirstView"); }
     public static void showExitAlert() { Calls.record("GameLogicJNI", "showExitAlert"); }

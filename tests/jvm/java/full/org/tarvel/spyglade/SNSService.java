@@ -9,4 +9,7 @@ public final class SNSService {
     public static void share(String message, String imagePath, int kind) {
         Calls.record("SNSService", "share", message, imagePath, kind);
     }
+
+    public static native int onShareAppOK();
+    public static native void onShareScoreOK();
 }

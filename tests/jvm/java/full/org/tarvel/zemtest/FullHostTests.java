@@ -7,8 +7,14 @@ import java.util.Arrays;
 import java.util.HashSet;
 import java.util.LinkedHashMap;
 import java.util.List;
+import java.util.Locale;
 import java.util.Map;
 import java.util.Set;
+import org.tarvel.spyglade.GameHelper;
+import org.tarvel.spyglade.GameLogicJNI;
+import org.tarvel.spyglade.NativeInfo;
+import org.tarvel.spyglade.SNSService;
+import org.tarvel.spyglade.StartViewActivity;
 import org.tarvel.zem.ZemBitmap;
 import org.tarvel.zem.ZemGameActivity;
 import org.tarvel.zem.ZemGameRenderer;
@@ -28,6 +34,7 @@ public final class FullHostTests {
             case "unicode": unicode(check); break;
             case "localRefs": localRefs(check); break;
             case "nativeThread": nativeThread(check); break;
+            case "screenEntries": screenEntries(check); break;
             default: check.that("unknown case " + args[0], false);
         }
         check.finish(args[0]);
@@ -55,7 +62,9 @@ public final class FullHostTests {
     static void exports(Check check) {
         String lib = System.getProperty("zem.lib");
         int natives = 0;
-        for (Class<?> cls : new Class<?>[] {ZemGameRenderer.class, ZemGameActivity.class, ZemBitmap.class}) {
+        for (Class<?> cls : new Class<?>[] {ZemGameRenderer.class, ZemGameActivity.class, ZemBitmap.class,
+                                            NativeInfo.class, GameLogicJNI.class, GameHelper.class,
+                                            StartViewActivity.class, SNSService.class}) {
             for (Method m : cls.getDeclaredMethods()) {
                 if (!Modifier.isNative(m.getModifiers())) continue;
                 ++natives;
@@ -63,7 +72,7 @@ public final class FullHostTests {
                 check.that("exported: " + name, Probe.exports(lib, name));
             }
         }
-        check.equal("native methods declared", 17, natives);
+        check.equal("native methods declared", 71, natives);
         check.that("JNI_OnLoad exported", Probe.exports(lib, "JNI_OnLoad"));
     }
 
@@ -266,5 +275,109 @@ public final class FullHostTests {
         String answer = Probe.utf8(Probe.callFromNativeThread(50));
         check.equal("answers", "desk-0001/value of \u7ebf\u7a0b", answer);
         check.equal("calls", 100, Calls.take().size());
+    }
+
+    /**
+     * Every entry of the host's own screens, in a Chinese-speaking process: a new player named in
+     * Chinese, purchases, a skill, a character, rewards, the store list's texts and maintenance.
+     */
+    static void screenEntries(Check check) {
+        Locale.setDefault(Locale.SIMPLIFIED_CHINESE);
+        check.that("offscreen GL context", Probe.createGL(480, 320));
+        ZemGameRenderer.nativeInit(480, 320);
+        check.equal("language", 1, NativeInfo.getLanguage());
+        check.equal("a fresh record", true, NativeInfo.isNew());
+
+        String name = "\u5c0f\u660e\ud83c\udf0f";  // 小明🌏
+        Calls.take();
+        StartViewActivity.nativeStartChoosePlayer(3, name);
+        check.that("NewPlayer event", Calls.take().contains("AnalyticKit.logEvent(\"NewPlayer\")"));
+        check.equal("name both ways", name, NativeInfo.getName());
+        check.equal("character", 3, NativeInfo.getIconId());
+        check.equal("unlocked", List.of(1, 3, 0), List.of(NativeInfo.getUnlockSize(), NativeInfo.getUnlockId(0),
+                                                           NativeInfo.getUnlockId(1)));
+        String info = StartViewActivity.getPlayerInfoById(3);
+        check.that("character text in Chinese: " + info, info.startsWith("\u5495\u5495\u6559\u6388") && info.contains("\n("));
+        check.equal("description", info.substring(0, info.indexOf('\n')), NativeInfo.getPlayerDescription(3));
+        check.equal("skill text", "(" + NativeInfo.getSkillDescriptionByPlayer(3) + ")",
+                    info.substring(info.indexOf('\n') + 1));
+        StartViewActivity.nativeStartChoosePlayer(5, "x");
+        check.equal("a second new-player answer is refused", name, NativeInfo.getName());
+
+        check.equal("Chinese text to the table and back", "\u8d2d\u4e70", GameHelper.getLocaleString("Buy"));
+        check.equal("untranslated Chinese key", "\u6ca1\u6709", GameHelper.getLocaleString("\u6ca1\u6709"));
+        check.equal("an unpaired surrogate", "a\ufffdb\u0000c", GameHelper.getLocaleString("a\ud800b\u0000c"));
+        check.equal("locale path", "localeRes/cn/\u56fe.png", GameHelper.getLocaleResPath("\u56fe.png"));
+        GameHelper.playSoundEffectId(200);
+
+        Calls.take();
+        check.equal("coins from the host", 5000, NativeInfo.getMyID(5000));
+        check.equal("announced", List.of("GameLogicJNI.onRecordChange(1)"), Calls.take());
+        check.equal("an eye item", 0, GameLogicJNI.obic(0));
+        check.equal("its calls", List.of("AnalyticKit.logEventWithLabelAndAcc(\"Buy_item_eye\", \"store\", 1)",
+                                         "GameLogicJNI.onRecordChange(3)", "GameLogicJNI.onRecordChange(1)"),
+                    Calls.take());
+        check.equal("balance and items", List.of(4800, 6), List.of(NativeInfo.getCoin(), NativeInfo.getEyeItem()));
+        check.equal("a character entry is no consumable", 3, GameLogicJNI.obic(10));
+        check.equal("character 1 for 4999 of 4800", 1, GameLogicJNI.oupc(10));
+        NativeInfo.setMyID(10000);
+        check.equal("character 1", 0, GameLogicJNI.oupc(10));
+        check.equal("unlocked twice", 2, GameLogicJNI.oupc(10));
+        check.equal("choose it", 1, GameLogicJNI.ofcbc(1));
+        check.equal("chosen", 1, NativeInfo.getIconId());
+        check.equal("a locked character is refused", 0, GameLogicJNI.ofcbc(9));
+        check.equal("choose by entry", 0, NativeInfo.getMyIconIdByItemIndex(12));
+        check.equal("skill 0", 0, GameLogicJNI.osubc(0));
+        check.equal("skill 0 level", 1, NativeInfo.getSkillLevel(0));
+        check.equal("next cost", "1600", NativeInfo.getSkillCostCoin(0));
+        check.equal("no skill 12", 3, GameLogicJNI.osubc(12));
+        check.that("skill name and text", !NativeInfo.getSkillName(0).isEmpty()
+                   && !NativeInfo.getSkillDescription(0).isEmpty());
+        check.equal("coins left", 10000 - 4999 - 800, NativeInfo.getCoin());
+
+        check.equal("item picture", "store/item1.png", NativeInfo.getItemFileName(0));
+        check.equal("item board", "store/board.png", NativeInfo.getItemBgFileName(0));
+        check.equal("character board", "store/player_borad.png", NativeInfo.getItemBgFileName(10));
+        check.equal("done picture", "localeRes/cn/face_unlock.png", NativeInfo.getItemAlreadyDoneFileName(10));
+        check.equal("character 1 is done", true, NativeInfo.getItemIsAlreadyDone(10));
+        check.equal("price", "200", NativeInfo.getItemCoinString(0));
+        check.equal("count", "X1", NativeInfo.getItemNumString(0));
+        check.equal("action", "\u8d2d\u4e70", NativeInfo.getItemOperString(0));
+        check.equal("character title", NativeInfo.getPlayerDescription(1), NativeInfo.getSkillDescriptionByItem(10));
+        check.equal("character subtitle", NativeInfo.getSkillDescriptionByPlayer(1), NativeInfo.getItemDescription(10));
+        check.equal("coins or not", List.of(true, false), List.of(NativeInfo.isItemNeedCoin(0), NativeInfo.isItemNeedCoin(33)));
+        check.equal("a character or not", List.of(true, false),
+                    List.of(NativeInfo.isItemUnlockPlayer(10), NativeInfo.isItemUnlockPlayer(0)));
+        check.equal("past the list", List.of("", "", false), List.of(NativeInfo.getItemFileName(500),
+                    NativeInfo.getItemOperString(-1), NativeInfo.isItemNeedCoin(500)));
+
+        Calls.take();
+        NativeInfo.getWX(0, 3);
+        check.equal("friend help, told in Chinese", List.of("GameLogicJNI.onRecordChange(1)",
+            "ZemGameActivity.showMessageBox(\"\", \"\u606d\u559c\u4f60\uff0c\u6709\u670b\u53cb\u76f8\u52a9\uff0c"
+            + "\u5e2e\u52a9\u4f60\u83b7\u5f973\u4e2a\u91d1\u5e01\u5956\u52b1\uff01\u8d76\u5feb\u8c22\u8c22\u4ed6\u5427\uff01\")"),
+            Calls.take());
+        check.equal("mission progress", "", NativeInfo.isMissionFinish(1));
+        check.that("missions text", NativeInfo.getMissions() != null);
+        NativeInfo.setLevelNum(3);
+        NativeInfo.setExp(9);
+        check.equal("level and experience", List.of(3, 9), List.of(NativeInfo.getLevelNum(), NativeInfo.getExp()));
+        check.that("level title in Chinese: " + NativeInfo.getLevel(), NativeInfo.getLevel().codePointAt(0) > 0x2e80);
+        check.equal("other counts", List.of(5, 5, 5, 3, 0), List.of(NativeInfo.getTimeItem(), NativeInfo.getCleanItem(),
+                    NativeInfo.getBombItem(), NativeInfo.getRestartItem(), NativeInfo.getEndlessNum()));
+
+        GameHelper.saveConfigInt("ShareAppRewardPaid", 0);
+        GameLogicJNI.done = 1 << 3;
+        int before = NativeInfo.getCoin();
+        check.equal("share reward", 50, SNSService.onShareAppOK());
+        check.equal("paid once", 0, SNSService.onShareAppOK());
+        check.equal("coins", before + 50, NativeInfo.getCoin());
+        SNSService.onShareScoreOK();
+
+        Probe.log();
+        NativeInfo.pauseGame();
+        check.that("pause logged", Probe.log().contains("App|======pause Game========"));
+        NativeInfo.reset();
+        check.equal("reset", List.of("Nameless", 0), List.of(NativeInfo.getName(), NativeInfo.getCoin()));
     }
 }
