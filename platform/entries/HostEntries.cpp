@@ -14,6 +14,7 @@
 #include "game/data/StoreItemInfo.h"
 #include "game/player/PlayerRecord.h"
 #include "game/ui/ModuleUI.h"
+#include "game/world/World.h"
 #include "platform/AnalyticsKit.h"
 #include "platform/HostPlatform.h"
 #include "platform/SocialGameEngine.h"
@@ -76,7 +77,8 @@ int recordInt(int PlayerRecord::*field) {
 }  // namespace
 
 void pauseGame() {
-    // Only a playfield pauses; the menus have nothing to pause. No playfield is built yet.
+    // Only a playfield pauses; the menus have nothing to pause.
+    if (World* world = World::s_curWorld) world->pauseGame();
 }
 
 // ---- StartViewActivity
