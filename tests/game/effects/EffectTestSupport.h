@@ -19,6 +19,36 @@ namespace ZemTest {
 
 constexpr float kStep = 1.0f / 30.0f;  // the game's fixed frame step
 
+// Every sound id of the game registered on a recording player; the ids started and
+// stopped, in order.
+struct SoundLog {
+    Zem::RecordingAudioPlayer player;
+    std::map<unsigned long, int> handleIds;
+
+    // The audio engine must exist.
+    void install() {
+        Zem::services().audio = &player;
+        for (unsigned id = 0; id < 410; ++id)
+            Zem::AudioEngine::getSingleton().loadSound("sfx/" + std::to_string(id) + ".wav", id);
+        player.ops.clear();
+    }
+    // Ids started since the last call; stops as negative ids.
+    std::vector<int> take() {
+        std::vector<int> out;
+        for (std::string const& op : player.ops) {
+            if (op.rfind("playEffect ", 0) == 0) {
+                int id = std::stoi(op.substr(op.rfind("/sfx/") + 5));
+                handleIds[std::stoul(op.substr(op.rfind("-> ") + 3))] = id;
+                out.push_back(id);
+            } else if (op.rfind("stopEffect ", 0) == 0) {
+                out.push_back(-handleIds[std::stoul(op.substr(11))]);
+            }
+        }
+        player.ops.clear();
+        return out;
+    }
+};
+
 class EffectsFixture : public TextGLFixture {
 protected:
     void SetUp() override {
@@ -26,10 +56,8 @@ protected:
         useBlocks();
         Zem::EntityInfoManager::create();
         Zem::CacheSystem::init(16777216);
-        Zem::services().audio = &audio;
         Zem::AudioEngine::create();
-        for (unsigned id = 100; id < 210; ++id) Zem::AudioEngine::getSingleton().loadSound(soundFile(id), id);
-        audio.ops.clear();
+        soundLog.install();
         Zem::EffectManager::create();
         scene = std::make_unique<Zem::SceneManager>("play", Zem::Vector2(0, 0), Zem::Vector2(480, 320),
                                                     Zem::Vector2(0, 0));
@@ -43,22 +71,7 @@ protected:
         Zem::EntityInfoManager::destroy();
         TextGLFixture::TearDown();
     }
-    static std::string soundFile(unsigned id) { return "sfx/" + std::to_string(id) + ".wav"; }
-    // Ids of the sounds started since the last call, in order; stops as negative ids.
-    std::vector<int> sounds() {
-        std::vector<int> out;
-        for (std::string const& op : audio.ops) {
-            if (op.rfind("playEffect ", 0) == 0) {
-                int id = std::stoi(op.substr(op.rfind("/sfx/") + 5));
-                m_handleIds[std::stoul(op.substr(op.rfind("-> ") + 3))] = id;
-                out.push_back(id);
-            } else if (op.rfind("stopEffect ", 0) == 0) {
-                out.push_back(-m_handleIds[std::stoul(op.substr(11))]);
-            }
-        }
-        audio.ops.clear();
-        return out;
-    }
+    std::vector<int> sounds() { return soundLog.take(); }
     // A static definition `name` on a solid picture.
     void flat(std::string const& name, unsigned char r, unsigned char g, unsigned char b, int w = 4, int h = 4) {
         Picture pic(w, h);
@@ -79,11 +92,8 @@ protected:
     }
     Zem::EffectManager& effects() { return Zem::EffectManager::getSingleton(); }
 
-    Zem::RecordingAudioPlayer audio;
+    SoundLog soundLog;
     std::unique_ptr<Zem::SceneManager> scene;
-
-private:
-    std::map<unsigned long, int> m_handleIds;
 };
 
 }  // namespace ZemTest
