@@ -7,7 +7,9 @@
 #include "game/player/PlayerRecord.h"
 #include "game/ui/MissionUI.h"
 #include "net/OctetsStream.h"
+#include "platform/AnalyticsKit.h"
 #include "platform/PlayerReports.h"
+#include "platform/SocialGameEngine.h"
 
 namespace Zem {
 
@@ -114,7 +116,8 @@ Mission MissionManager::finishMission(int type, int value) {
     std::string title = PlayerReports::translate("High Score");
     char message[256];
     snprintf(message, sizeof message, PlayerReports::translateFormat("Mission Finished:%d").c_str(), m_finishedNum);
-    PlayerReports::setHighScoreWithMessage(m_finishedNum, "384", title.c_str(), message);
+    if (SocialGameEngine* social = SocialGameEngine::getSingletonPtr())
+        social->setHighScoreWithMessage(m_finishedNum, "384", title.c_str(), message);
 
     std::map<std::string, std::string> attributes;
     attributes["Type"] = createStringFromFormat("%d", done.m_type);
@@ -125,7 +128,7 @@ Mission MissionManager::finishMission(int type, int value) {
         attributes["SpecialType"] = createStringFromFormat("%d", done.m_specialType);
         attributes["SpecialNum"] = createStringFromFormat("%d", done.m_specialNum);
     }
-    PlayerReports::logEventAttribs("Mission_finish", attributes);
+    AnalyticsKit::logEventAttribs("Mission_finish", attributes);
 
     // Removed before the save: a save that still held the paid mission would bring it back,
     // to be paid again, after a restart.

@@ -5,7 +5,7 @@
 
 #include "engine/services/Platform.h"
 #include "engine/services/SaveFile.h"
-#include "platform/PlayerReports.h"
+#include "platform/SocialGameEngine.h"
 
 namespace Zem {
 
@@ -20,7 +20,7 @@ void GameRecord::unlockAchievement(const char* id) {
         logString("unlock null Achievement");
         return;
     }
-    PlayerReports::unlockAchievement(id);
+    if (SocialGameEngine* social = SocialGameEngine::getSingletonPtr()) social->unlockAchievement(id, true);
     logString(createStringFromFormat("unlock Achievement:%s\n", id).c_str());
 }
 

@@ -19,8 +19,10 @@
 #include "net/OctetsStream.h"
 #include "net/Protocol.h"
 #include "platform/HostMethods.h"
+#include "platform/AnalyticsKit.h"
 #include "platform/HostPlatform.h"
 #include "platform/PlayerReports.h"
+#include "platform/SocialGameEngine.h"
 #include "platform/Tunables.h"
 
 namespace Zem {
@@ -38,14 +40,15 @@ void postHighScore(int score, const char* message) {
     std::string format = PlayerReports::translateFormat(message);
     char text[256];
     snprintf(text, sizeof text, format.c_str(), score);
-    PlayerReports::setHighScoreWithMessage(score, HIGH_SCORE_BOARD, title.c_str(), text);
+    if (SocialGameEngine* social = SocialGameEngine::getSingletonPtr())
+        social->setHighScoreWithMessage(score, HIGH_SCORE_BOARD, title.c_str(), text);
 }
 
 void unlock(const char* id) {
     if (GameRecord* g = GameRecord::getSingletonPtr()) {
         g->unlockAchievement(id);
     } else {
-        PlayerReports::unlockAchievement(id);
+        if (SocialGameEngine* social = SocialGameEngine::getSingletonPtr()) social->unlockAchievement(id, true);
     }
 }
 
@@ -364,7 +367,7 @@ void PlayerRecord::addUnlockPlayer(int id) { m_unlockedPlayers.push_back(id); }
 
 int PlayerRecord::finishLevel(int world) {
     if (world < 0) return 0;
-    PlayerReports::logEventAndLabel("Pass_big_level", createStringFromFormat("Level_%d", world).c_str(), 1);
+    AnalyticsKit::logEventAndLabel("Pass_big_level", createStringFromFormat("Level_%d", world).c_str(), 1);
     bool unlocked = false;
     if (world == getUnlockLevelNum() && world <= 13) {
         m_worldProgress.push_back(1);
@@ -483,24 +486,26 @@ bool PlayerRecord::shouldShowAds() const {
 
 void PlayerRecord::showFullScreenAds() const {
     if (!shouldShowAds()) return;
-    if (PlayerReports::showFullScreenAds(getFullAdsMethod()))
-        PlayerReports::logEventAndLabel("FullScreenAdsShow", "Total", 1);
+    SocialGameEngine* social = SocialGameEngine::getSingletonPtr();
+    if (social && social->showFullScreenAds(getFullAdsMethod()))
+        AnalyticsKit::logEventAndLabel("FullScreenAdsShow", "Total", 1);
 }
 
 void PlayerRecord::showVTimeAds() const {
     if (m_language != 1 && m_language != 2) return;
-    if (PlayerReports::showVTimeAds()) PlayerReports::logEventAndLabel("VTimeAdsShow", "Total", 1);
+    SocialGameEngine* social = SocialGameEngine::getSingletonPtr();
+    if (social && social->showVTimeAds()) AnalyticsKit::logEventAndLabel("VTimeAdsShow", "Total", 1);
 }
 
 int getFullAdsMethod() {
     static int s_rotation = 0;
-    std::string method = PlayerReports::getOnlineParam("FullAdsMethod");
+    std::string method = AnalyticsKit::getConfigString("FullAdsMethod");
     switch (method.empty() ? 1 : std::atoi(method.c_str())) {
         case 1:
             s_rotation = (s_rotation + 1) % 3;
             return s_rotation;
         case 2: {
-            std::string percent = PlayerReports::getOnlineParam("FullAdsPercent");
+            std::string percent = AnalyticsKit::getConfigString("FullAdsPercent");
             int limit = percent.empty() ? 50 : std::atoi(percent.c_str());
             return static_cast<int>(lrand48() % 100) < limit ? 0 : 2;
         }

@@ -15,6 +15,7 @@
 #include "game/data/SkillInfo.h"
 #include "game/player/GameRecord.h"
 #include "game/player/PlayerRecord.h"
+#include "platform/SocialGameEngine.h"
 #include "tests/support/TestSupport.h"
 
 namespace ZemTest {
@@ -25,6 +26,7 @@ protected:
         ServicesFixture::SetUp();
         std::filesystem::create_directories(Zem::getUserDocDirectory());
         Zem::MissionManager::init();
+        Zem::SocialGameEngine::create("", "", "Spyglade");
         Zem::SaveFileHooks::currentDayOverride = -1;
         Zem::SaveFileHooks::beforeReplace = nullptr;
     }
@@ -34,6 +36,7 @@ protected:
         Zem::LevelInfoManager::destroy();
         Zem::SkillInfoManager::destroy();
         Zem::CharacterInfo::m_dataMap.clear();
+        Zem::SocialGameEngine::destroy();
         Zem::SaveFileHooks::currentDayOverride = -1;
         Zem::SaveFileHooks::beforeReplace = nullptr;
         ServicesFixture::TearDown();
