@@ -152,6 +152,8 @@ TEST_F(RegisteredPathsTest, ScreensFindTheirAnimations) {
     std::vector<Need> needs = {
         {"StartBoard", "Anim", 2},  // count-down sign, looping
     };
+    for (int i = 0; i <= 15; ++i) needs.push_back({"Frame", std::to_string(i), 1});  // top frames, warning
+    for (int b : kBackgrounds) needs.push_back({"StageBoard" + std::to_string(b), "Static", 1});
     expectRegistered(needs);
 }
 

@@ -119,6 +119,8 @@ def entries():
             "playfield backdrop under the pictures (screen width x 280)", "gamebg", b)
         pic("level/start/%d.jpg" % b, 960, 640, "start picture over the playfield before play",
             "startpic", b)
+        pic("level/game/stageBoard%d.png" % b, 120, 56, "stage label board (60 x 28; atlas set StageBoard%d)",
+            "stageboard", b)
     for k in sorted(set(SHEET_OF_BG.values())):
         pic("effect/shit%d.png" % k, 512, 512, "dirt splash over the field (280-300 square)",
             "splash", k)
@@ -200,6 +202,8 @@ def entries():
     pic("effect/stars.png", 32, 32, "star particle", "sparkle")
     pic("effect/snow.png", 32, 32, "snow and rain particle", "flake")
     pic("effect/find.png", 128, 128, "touch marker ripple of a tap on nothing (atlas set FindEffect)", "findring")
+    pic("UI/topFrame.png", 1136, 1760, "top frames of play, one row each: \"0\" ... \"14\" a world's, "
+        "\"15\" the low-time warning (screen width x 55; atlas set Frame)", "topframe", 16)
     pic("UI/startBoard.png", 2016, 160, "count-down sign behind the title, 4 frames (262 x 83.2; atlas set "
         "StartBoard, animation Anim)", "startboard", 4, frames=4)
     pic("UI/notify.png", 32, 32, "notification badge (16 x 16)", "badge", "!")

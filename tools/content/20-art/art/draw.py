@@ -4,7 +4,7 @@ import math
 from . import scenes
 from .chars import portrait, talkhead, hero_frame, face
 from .glyphs import glyph
-from .play import d_startboard
+from .play import d_startboard, d_topframe, d_stageboard
 from .style import INK, WHITE, GOLD, GOLD_DARK, PALETTE, set_rgb, vgrad, rgrad, fill_stroke, rrect, \
     star_path, heart_path, candy_box, panel, text, rays, cloud, lighter, darker, mix, gloss
 
@@ -848,5 +848,6 @@ DRAWERS = {
     "tutorial": d_tutorial, "vsresult": d_vsresult, "vsstrip": d_vsstrip, "sparkle": d_sparkle,
     "flake": d_flake, "findring": d_findring, "badge": d_badge, "newbadge": d_newbadge, "returnbtn": d_returnbtn,
     "credits": d_credits, "poster": d_poster, "skillbtn": d_skillbtn, "cooldown": d_cooldown,
-    "board": d_board, "startboard": d_startboard,
+    "board": d_board, "startboard": d_startboard, "topframe": d_topframe,
+    "stageboard": d_stageboard,
 }
