@@ -6,6 +6,17 @@ namespace Zem {
 
 Protocol::ProtocolMap Protocol::s_protocolMap;
 
+namespace {
+// The registry owns its prototypes: they go with it when the process ends (made after the
+// map, so ended before it).
+struct PrototypeOwner {
+    ~PrototypeOwner() {
+        for (auto& kv : Protocol::s_protocolMap) delete kv.second;
+        Protocol::s_protocolMap.clear();
+    }
+} s_prototypeOwner;
+}  // namespace
+
 Protocol::Protocol(int t, bool registerPrototype) : type(static_cast<uint16_t>(t)) {
     if (registerPrototype) s_protocolMap.insert(std::make_pair(type, this));
 }
