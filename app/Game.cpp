@@ -3,6 +3,7 @@
 
 #include "app/Entries.h"
 #include "app/GameStateFactory.h"
+#include "app/MultiPlayDelegate.h"
 #include "app/Root.h"
 #include "engine/AudioEngine.h"
 #include "engine/Globals.h"
@@ -21,6 +22,8 @@
 #include "game/player/GameRecord.h"
 #include "game/states/StateManager.h"
 #include "game/ui/ModuleUI.h"
+#include "net/MultiPlayerMatchKit.h"
+#include "net/VersusMessages.h"
 #include "platform/HostMethods.h"
 #include "platform/HostPlatform.h"
 #include "platform/HostScreens.h"
@@ -57,6 +60,8 @@ void initGame(void*) {
     PackTextureInfoManager::init();
     // 8. Compiled-in entity definitions and the sound table.
     initData();
+    // 9. Versus messages.
+    Protocols::initProtocols();
 
     // 10. The social service, with the application key and secret the build supplies.
     SocialGameEngine::create(ZEM_SOCIAL_APP_KEY, ZEM_SOCIAL_APP_SECRET, "Spyglade");
@@ -83,6 +88,8 @@ void initGame(void*) {
     StoreItemInfo::load();
     // The host's store screen shows a list rebuilt each time it opens.
     setStoreListBuilder(StoreItemInfo::load);
+    // 16. The match kit.
+    MultiPlayerMatchKit::init(2, 4, KIT_PELO, new MultiPlayDelegate);
 
     // 17. The shared dialog window.
     ModuleUI::createWindow(phoneSize);

@@ -82,6 +82,9 @@ void hide91ToolBar() { hostCallVoid(HOST_GAME_LOGIC, "hide91ToolBar", V); }
 void show91Pause() { hostCallVoid(HOST_GAME_LOGIC, "show91Pause", V); }
 void onRecordChange(int kind) { hostCallVoid(HOST_GAME_LOGIC, "onRecordChange", IV, {num(kind)}); }
 void initPelo() { hostCallVoid(HOST_GAME_LOGIC, "initPelo", V); }
+void cancelPelo() { hostCallVoid(HOST_GAME_LOGIC, "cancelPelo", V); }
+void leavePelo() { hostCallVoid(HOST_GAME_LOGIC, "leavePelo", V); }
+bool enableOnlineVS() { return hostCallBool(HOST_GAME_LOGIC, "enableOnlineVS", Z, false); }
 void sendProtocol(const std::vector<unsigned char>& message) {
     hostCallVoid(HOST_GAME_LOGIC, "sendProtocol", "([B)V", {HostValue::ofBytes(message)});
 }

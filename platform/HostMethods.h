@@ -66,6 +66,11 @@ void onRecordChange(int kind);
 // Match-making and the message transport to all peers.
 void initPelo();
 void sendProtocol(const std::vector<unsigned char>& message);
+// Stop match-making; leave the running match.
+void cancelPelo();
+void leavePelo();
+// The host offers online versus outside the QQ channel (a desktop with a match server).
+bool enableOnlineVS();
 // Online result: the local player's (int, float, won), then the opponent's.
 void submit(int myValue, float myTime, bool myWon, int otherValue, float otherTime, bool otherWon);
 

@@ -6,13 +6,16 @@
 #include <iterator>
 
 #include "app/Entries.h"
+#include "app/MultiPlayDelegate.h"
 #include "engine/AudioEngine.h"
 #include "engine/LocaleManager.h"
 #include "game/data/MissionManager.h"
 #include "game/player/GameRecord.h"
 #include "game/states/StateManager.h"
 #include "net/ByteHelper.h"
+#include "net/MultiPlayerMatchKit.h"
 #include "net/OctetsStream.h"
+#include "net/Protocol.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Zem;
@@ -101,6 +104,13 @@ TEST_F(StartupRecordTest, EnglishSaveLoadsNoTranslations) {
     EXPECT_EQ(PlayerRecord::getInstance()->m_language, 0);
     EXPECT_EQ(LocaleManager::getSingleton().size(), 0u);
     EXPECT_TRUE(AudioEngine::getSingleton().isBGMEnabled());
+}
+
+TEST_F(StartupRecordTest, StartUpRegistersTheVersusMessagesAndTheMatchKit) {
+    nativeInit(480, 320);
+    for (int type = 98; type <= 102; ++type) EXPECT_EQ(Protocol::s_protocolMap.count(uint16_t(type)), 1u) << type;
+    ASSERT_NE(MultiPlayerMatchKit::getSingletonPtr(), nullptr);
+    EXPECT_NE(dynamic_cast<MultiPlayDelegate*>(MultiPlayerMatchKit::getSingleton().getdelegate()), nullptr);
 }
 
 // A carrier build sets both audio switches from its own flag, over the saved ones. One

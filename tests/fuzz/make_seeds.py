@@ -61,3 +61,18 @@ write("protocol_decode", "ints", struct.pack("<H", 100) + i32(-5) + struct.pack(
 write("protocol_decode", "texts", struct.pack("<H", 99) + text("player one") + int_list((1, 2, 3)))
 write("protocol_decode", "empty", struct.pack("<H", 98))
 write("protocol_decode", "unregistered", struct.pack("<H", 101) + i32(1))
+
+# receive_data: sender id, the host's length, the scene byte (bit 0 no playfield yet, bits 1-2
+# the mode index 0-3 for modes 0, 1, 2, 4; bit 3 QQ; bit 4 peer 1 attacking), then one message.
+def received(sender, scene, message, length=None):
+    return struct.pack("<bi", sender, len(message) if length is None else length) + bytes([scene]) + message
+
+
+PLAY, WON = 1 << 1, 2 << 1
+write("receive_data", "find", received(1, PLAY, struct.pack("<H", 100) + i32(4)))
+write("receive_data", "info-waiting", received(2, 1 | PLAY, struct.pack("<H", 99) + text("Bob") + i32(5, 9)))
+write("receive_data", "win", received(1, PLAY, struct.pack("<HB", 101, 1) + i32(0)))
+write("receive_data", "lose", received(2, PLAY, struct.pack("<HB", 101, 0) + i32(1)))
+write("receive_data", "bomb", received(1, PLAY, struct.pack("<HBH", 102, 1, 30)))
+write("receive_data", "restart", received(1, WON, struct.pack("<H", 98)))
+write("receive_data", "long-length", received(1, PLAY, struct.pack("<H", 100) + i32(4), 1 << 30))

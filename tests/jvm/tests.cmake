@@ -52,7 +52,7 @@ function(zem_jvm_test host_dir test_class case)
     TIMEOUT 60)
 endfunction()
 
-foreach(case exports hostMethods lifecycle unicode localRefs nativeThread screenEntries)
+foreach(case exports hostMethods lifecycle unicode localRefs nativeThread screenEntries match)
   zem_jvm_test(full FullHostTests ${case})
 endforeach()
 zem_jvm_test(sparse SparseHostTests defaults)

@@ -22,8 +22,11 @@
 #include "engine/services/Platform.h"
 #include "engine/services/Services.h"
 #include "engine/services/TextRasterizer.h"
+#include "net/MultiPlayerMatchKit.h"
+#include "net/VersusMessages.h"
 #include "platform/HostMethods.h"
 #include "platform/HostPlatform.h"
+#include "tests/support/FakeVersusWorld.h"
 
 using namespace Zem;
 
@@ -53,6 +56,8 @@ private:
     std::vector<std::string> m_lines;
 };
 std::unique_ptr<CaptureSink> s_capture;
+
+std::unique_ptr<ZemTest::FakeVersusWorld> s_versusWorld;
 
 int s_alertAnswer = -1;
 void rememberAnswer(int answer) { s_alertAnswer = answer; }
@@ -124,6 +129,9 @@ const std::map<std::string, std::function<std::string()>>& hostCases() {
         {"show91Pause", [] { HostApi::show91Pause(); return std::string(); }},
         {"onRecordChange", [] { HostApi::onRecordChange(9); return std::string(); }},
         {"initPelo", [] { HostApi::initPelo(); return std::string(); }},
+        {"cancelPelo", [] { HostApi::cancelPelo(); return std::string(); }},
+        {"leavePelo", [] { HostApi::leavePelo(); return std::string(); }},
+        {"enableOnlineVS", [] { return yes(HostApi::enableOnlineVS()); }},
         {"sendProtocol", [] { HostApi::sendProtocol({0, 1, 0xfe, 0x7f, 0x80}); return std::string(); }},
         {"submit", [] { HostApi::submit(3, 1.5f, true, -4, 2.25f, false); return std::string(); }},
         {"logEvent", [] { HostApi::logEvent("NewPlayer"); return std::string(); }},
@@ -292,5 +300,28 @@ JNIEXPORT void JNICALL Java_org_tarvel_zemtest_Probe_showAlert(JNIEnv*, jclass) 
 }
 
 JNIEXPORT jint JNICALL Java_org_tarvel_zemtest_Probe_alertAnswer(JNIEnv*, jclass) { return s_alertAnswer; }
+
+// The match kit from the game's side: "host", "cancel", "leave" and "send" (a find with 4
+// objectives left) call the kit; "world" puts up an online playfield with peers 1 and 2 that
+// notes what messages ask of it, "calls" takes those notes (joined by ';'), "pending" counts
+// the messages waiting for a playfield, "endWorld" takes the playfield down.
+JNIEXPORT jbyteArray JNICALL Java_org_tarvel_zemtest_Probe_match(JNIEnv* env, jclass, jstring action) {
+    MultiPlayerMatchKit* kit = MultiPlayerMatchKit::getSingletonPtr();
+    const std::string a = fromJava(env, action);
+    std::string out;
+    if (!kit) return toBytes(env, "no kit");
+    if (a == "host") kit->hostMatch();
+    else if (a == "cancel") kit->cancelMath();
+    else if (a == "leave") kit->disconnect();
+    else if (a == "send") kit->sendProtocolToAllPlayer(new Protocols::FindObj(4));
+    else if (a == "world") s_versusWorld = std::make_unique<ZemTest::FakeVersusWorld>(std::vector<int>{1, 2});
+    else if (a == "endWorld") s_versusWorld.reset();
+    else if (a == "pending") out = std::to_string(kit->pendingCount());
+    else if (a == "calls" && s_versusWorld) {
+        for (const std::string& c : s_versusWorld->calls) out += (out.empty() ? "" : ";") + c;
+        s_versusWorld->calls.clear();
+    }
+    return toBytes(env, out);
+}
 
 }  // extern "C"

@@ -28,6 +28,10 @@ public final class Probe {
     public static native byte[] callFromNativeThread(int count);
     public static native void showAlert();
     public static native int alertAnswer();
+    private static native byte[] match(String action);
+
+    /** The match kit as the game uses it (see the probe). */
+    public static String matchKit(String action) { return utf8(match(action)); }
 
     public static String utf8(byte[] b) {
         return b == null ? null : new String(b, StandardCharsets.UTF_8);

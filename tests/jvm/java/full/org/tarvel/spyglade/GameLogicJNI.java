@@ -64,6 +64,11 @@ public final class GameLogicJNI {
         return false;
     }
 
+    public static boolean enableOnlineVS() {
+        Calls.record("GameLogicJNI", "enableOnlineVS");
+        return true;
+    }
+
     public static boolean isRewardAvaliable() {
         Calls.record("GameLogicJNI", "isRewardAvaliable");
         return true;
@@ -101,6 +106,8 @@ public final class GameLogicJNI {
     public static void hide91ToolBar() { Calls.record("GameLogicJNI", "hide91ToolBar"); }
     public static void show91Pause() { Calls.record("GameLogicJNI", "show91Pause"); }
     public static void initPelo() { Calls.record("GameLogicJNI", "initPelo"); }
+    public static void cancelPelo() { Calls.record("GameLogicJNI", "cancelPelo"); }
+    public static void leavePelo() { Calls.record("GameLogicJNI", "leavePelo"); }
     public static void startStoreView(int v) { Calls.record("GameLogicJNI", "startStoreView", v); }
     public static void startStoreViewWithItemId(int v) { Calls.record("GameLogicJNI", "startStoreViewWithItemId", v); }
     public static void startPlayerView(int v) { Calls.record("GameLogicJNI", "startPlayerView", v); }

@@ -1,6 +1,9 @@
 package org.tarvel.spyglade;
 
-/** Test host: the record and store queries, coins and maintenance entries of the host's screens. */
+/**
+ * Test host: the record and store queries, coins and maintenance entries of the host's screens,
+ * and the entries of the host's match transport.
+ */
 public final class NativeInfo {
     private NativeInfo() {}
 
@@ -50,4 +53,8 @@ public final class NativeInfo {
     public static native void setExp(int exp);
     public static native void reset();
     public static native void pauseGame();
+
+    public static native void onStartMatch();
+    public static native void receiveData(byte[] data, int length, int sender);
+    public static native void onPlayerDisconnect(int player);
 }

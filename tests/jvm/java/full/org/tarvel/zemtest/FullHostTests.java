@@ -35,6 +35,7 @@ public final class FullHostTests {
             case "localRefs": localRefs(check); break;
             case "nativeThread": nativeThread(check); break;
             case "screenEntries": screenEntries(check); break;
+            case "match": match(check); break;
             default: check.that("unknown case " + args[0], false);
         }
         check.finish(args[0]);
@@ -72,7 +73,7 @@ public final class FullHostTests {
                 check.that("exported: " + name, Probe.exports(lib, name));
             }
         }
-        check.equal("native methods declared", 71, natives);
+        check.equal("native methods declared", 74, natives);
         check.that("JNI_OnLoad exported", Probe.exports(lib, "JNI_OnLoad"));
     }
 
@@ -94,7 +95,7 @@ public final class FullHostTests {
         e.put("showVTimeAds", new String[] {"GameHelper.showVTimeAds(8)", "true"});
         for (String m : new String[] {"shouldHaveWeibo", "shouldHaveWeiboInGame", "is91Market", "isTemp91", "isQQ",
                                       "isCMCCEnableMusic", "enableVTimeAds", "isCoverWithWall", "isRewardAvaliable",
-                                      "isSPAds"})
+                                      "isSPAds", "enableOnlineVS"})
             e.put(m, new String[] {"GameLogicJNI." + m + "()", "true"});
         for (String m : new String[] {"isWideScreen", "isCMCC", "enableMultiplayer"})
             e.put(m, new String[] {"GameLogicJNI." + m + "()", "false"});
@@ -104,7 +105,8 @@ public final class FullHostTests {
         e.put("startPlayerView", new String[] {"GameLogicJNI.startPlayerView(1)", ""});
         for (String m : new String[] {"startFirstView", "showExitAlert", "exitGame", "getRemoteCoin", "qqInvite",
                                       "omWeixin", "getWXReward", "onCMCCMoreGame", "enter91BBS", "feedback91",
-                                      "show91ToolBar", "hide91ToolBar", "show91Pause", "initPelo"})
+                                      "show91ToolBar", "hide91ToolBar", "show91Pause", "initPelo", "cancelPelo",
+                                      "leavePelo"})
             e.put(m, new String[] {"GameLogicJNI." + m + "()", ""});
         e.put("onRecordChange", new String[] {"GameLogicJNI.onRecordChange(9)", ""});
         e.put("sendProtocol", new String[] {"GameLogicJNI.sendProtocol([0, 1, -2, 127, -128])", ""});
@@ -379,5 +381,55 @@ public final class FullHostTests {
         check.that("pause logged", Probe.log().contains("App|======pause Game========"));
         NativeInfo.reset();
         check.equal("reset", List.of("Nameless", 0), List.of(NativeInfo.getName(), NativeInfo.getCoin()));
+    }
+
+    /**
+     * The match transport's entries: a match start is taken only after the game asked for one,
+     * received arrays are read within their own length whatever count the host passes, and bad
+     * bytes are dropped without a Java exception or a JNI warning.
+     */
+    static void match(Check check) {
+        check.that("offscreen GL context", Probe.createGL(480, 320));
+        ZemGameRenderer.nativeInit(480, 320);
+        Calls.take();
+        Probe.log();
+
+        NativeInfo.onStartMatch();
+        check.that("a start nobody asked for is ignored",
+                   logged(Probe.log(), "App|onStartMatch without a match request: ignored"));
+        Probe.matchKit("host");
+        check.equal("match-making starts on the host", List.of("GameLogicJNI.initPelo()"), Calls.take());
+        NativeInfo.onStartMatch();
+        check.that("the delegate opens the online game", logged(Probe.log(), "App|=======delegate onStartMatch====="));
+        Calls.take();  // the loading picture's host calls
+
+        byte[] find = {0x64, 0x00, 0x05, 0x00, 0x00, 0x00};
+        NativeInfo.receiveData(find, 6, 2);
+        check.equal("a message before the playfield waits", "1", Probe.matchKit("pending"));
+        Probe.matchKit("world");
+        NativeInfo.receiveData(find, 6, 1);
+        NativeInfo.receiveData(find, 1 << 30, 1);
+        check.equal("lengths past the array read the array", "find 1 5;find 1 5", Probe.matchKit("calls"));
+        NativeInfo.receiveData(find, 3, 1);
+        NativeInfo.receiveData(find, 0, 1);
+        NativeInfo.receiveData(find, -1, 1);
+        NativeInfo.receiveData(null, 6, 1);
+        NativeInfo.receiveData(new byte[] {0x70, 0x00, 0x01}, 3, 1);
+        NativeInfo.receiveData(new byte[] {0x64, 0x00, 0x05, 0x00, 0x00, 0x00, 0x07}, 7, 1);
+        NativeInfo.receiveData(find, 6, 0);
+        NativeInfo.receiveData(find, 6, 9);
+        check.equal("short, empty, unknown, overlong arrays and unknown senders change nothing", "",
+                    Probe.matchKit("calls"));
+        NativeInfo.onPlayerDisconnect(2);
+        check.equal("a peer leaving reaches the playfield", "left 2", Probe.matchKit("calls"));
+        Probe.matchKit("endWorld");
+
+        Probe.matchKit("send");
+        check.equal("a message goes to the host as bytes",
+                    List.of("GameLogicJNI.sendProtocol([100, 0, 4, 0, 0, 0])"), Calls.take());
+        Probe.matchKit("cancel");
+        Probe.matchKit("leave");
+        check.equal("cancelling and leaving reach the host",
+                    List.of("GameLogicJNI.cancelPelo()", "GameLogicJNI.leavePelo()"), Calls.take());
     }
 }
