@@ -151,6 +151,15 @@ TEST_F(RegisteredPathsTest, ScreensFindTheirAnimations) {
     initData();
     std::vector<Need> needs = {
         {"StartBoard", "Anim", 2},  // count-down sign, looping
+        // start menu: the turning globe, the title per language, the hero and his shadow
+        {"World", "Static", 1},
+        {"StartTitleEN", "Anim", 2},
+        {"StartTitleCN", "Anim", 2},
+        {"StartShadow", "Static", 1},
+        {"StartPlayer", "Walk", 4},
+        {"StartPlayer", "Idle", 7},
+        {"boss/0.png", "Static", 1},  // character 0, and ids above 22
+        {"talk/0.png", "Static", 1},
     };
     for (int i = 0; i <= 15; ++i) needs.push_back({"Frame", std::to_string(i), 1});  // top frames, warning
     for (int b : kBackgrounds) needs.push_back({"StageBoard" + std::to_string(b), "Static", 1});

@@ -102,6 +102,13 @@ def entries():
     # Table 3: fixed strips.
     pic("UI/star.png", 120, 60, "end-frame star: frame 0 empty, 1 lit (30 x 30)", "star", frames=2)
     pic("UI/counter.png", 420, 140, "count-down digits 1, 2, 3 (70 x 70)", "counter", frames=3)
+    # The start menu's scene beside the hero (atlas sets of drawn-sets.txt).
+    pic("start/globe.png", 1024, 1024, "start menu globe, its top arc shown turning (512 x 512; atlas set World)",
+        "globe")
+    for lang in ("en", "cn"):
+        pic("start/title_%s.png" % lang, 2048, 257, "start menu title, 4 frames (266.5 x 134; atlas set StartTitle%s, "
+            "animation Anim)" % lang.upper(), "title", lang, frames=4)
+    pic("start/shadow.png", 114, 40, "shadow under the start menu hero (57 x 20; atlas set StartShadow)", "shadow")
     pic("start/char_move.png", 880, 400, "start menu hero walking (110 x 200)", "hero",
         ("walk", False), frames=4)
     pic("start/char_idle.png", 1540, 400, "start menu hero laughing when tapped", "hero",

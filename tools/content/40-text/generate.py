@@ -121,8 +121,25 @@ def clamp(p):
     return (min(max(p[0], MAP_X[0]), MAP_X[1]), min(max(p[1], MAP_Y[0]), MAP_Y[1]))
 
 
+KINDS = {"N": 0, "T": 1, "B": 2}
+
+
+def map_points(route, stages):
+    """A world's points in file order, (x, y, kind) with x and y at a tenth of a unit: node 0,
+    then for every stage its waypoints (kind 4) and its node. The level maps draw the path
+    through these."""
+    nodes, legs = route_points(route, len(stages))
+    nodes = [clamp(p) for p in nodes]
+    tenth = lambda v: round(v * 10) / 10  # noqa: E731
+    points = [(tenth(nodes[0][0]), tenth(nodes[0][1]), 0)]
+    for k, letter in enumerate(stages):
+        points.extend((tenth(x), tenth(y), 4) for x, y in (clamp(w) for w in legs[k]))
+        points.append((tenth(nodes[k + 1][0]), tenth(nodes[k + 1][1]), KINDS[letter]))
+    return points
+
+
 def level_info(worlds, character_ids):
-    kinds = {"N": 0, "T": 1, "B": 2}
+    kinds = KINDS
     out = []
     seen = set()
     for wid, boss, weather, route, stages in worlds:
@@ -132,19 +149,13 @@ def level_info(worlds, character_ids):
         check(weather in ("Snow", "Rain", "Water", "None"), "world %d: weather %s" % (wid, weather))
         check(len(stages) >= 1 and set(stages) <= set(kinds), "world %d: stages %r" % (wid, stages))
         check(stages[-1] == "B", "world %d: the last stage is not the boss" % wid)
-        nodes, legs = route_points(route, len(stages))
-        nodes = [clamp(p) for p in nodes]
+        points = map_points(route, stages)
+        nodes = [(x, y) for x, y, kind in points if kind != 4]
         for i in range(len(nodes) - 1):
             gap = math.dist(nodes[i], nodes[i + 1])
             check(gap >= MIN_NODE_GAP, "world %d: nodes %d and %d only %.1f apart" % (wid, i, i + 1, gap))
         out.append("%d %d %s" % (wid, boss, weather))
-        out.append("%.1f %.1f %d" % (nodes[0][0], nodes[0][1], 0))
-        for k, letter in enumerate(stages):
-            for w in legs[k]:
-                w = clamp(w)
-                out.append("%.1f %.1f %d" % (w[0], w[1], 4))
-            n = nodes[k + 1]
-            out.append("%.1f %.1f %d" % (n[0], n[1], kinds[letter]))
+        out.extend("%.1f %.1f %d" % p for p in points)
         out.append("-1 0")
     out.append("0")
     return "\n".join(out) + "\n"

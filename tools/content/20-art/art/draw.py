@@ -5,6 +5,7 @@ from . import scenes
 from .chars import portrait, talkhead, hero_frame, face
 from .glyphs import glyph
 from .play import d_startboard, d_topframe, d_stageboard
+from .menu import d_globe, d_title, d_shadow
 from .style import INK, WHITE, GOLD, GOLD_DARK, PALETTE, set_rgb, vgrad, rgrad, fill_stroke, rrect, \
     star_path, heart_path, candy_box, panel, text, rays, cloud, lighter, darker, mix, gloss
 
@@ -430,8 +431,9 @@ def d_card(cr, w, h, arg, lang, rnd):
 
 
 def d_map(cr, w, h, arg, lang, rnd):
-    """Scenery only: the game draws the nodes and the paths between them over it."""
-    scenes.map_scene(cr, w, h, arg, rnd)
+    """The world's map with its trail; the game draws the nodes and walks the path over it."""
+    from .routes import world_points
+    scenes.map_scene(cr, w, h, arg, rnd, world_points()[arg])
 
 
 def d_loading(cr, w, h, arg, lang, rnd):
@@ -849,5 +851,5 @@ DRAWERS = {
     "flake": d_flake, "findring": d_findring, "badge": d_badge, "newbadge": d_newbadge, "returnbtn": d_returnbtn,
     "credits": d_credits, "poster": d_poster, "skillbtn": d_skillbtn, "cooldown": d_cooldown,
     "board": d_board, "startboard": d_startboard, "topframe": d_topframe,
-    "stageboard": d_stageboard,
+    "stageboard": d_stageboard, "globe": d_globe, "title": d_title, "shadow": d_shadow,
 }

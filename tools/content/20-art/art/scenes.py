@@ -718,21 +718,48 @@ def _mini_prop(cr, t, x, y, s, lw, rnd):
         _building(cr, x - s * 0.2, y, s * 0.4, s * rnd.uniform(0.6, 1.0), lw, (0.55, 0.62, 0.75), rnd)
 
 
-def map_scene(cr, w, h, world, rnd):
-    """Level map backdrop: the world's landscape as a band along the top, its ground over
-    the rest with small landmarks scattered about (the game draws nodes and paths on it)."""
+# Where the level map's design coordinates (480 x 320, y up) land on its picture: phones show
+# the picture's horizontal range [1/18, 17/18] across the screen and the whole height (the
+# game's addBackGroundInfoPhoneByPad, used on every phone-sized screen, wide ones included).
+MAP_CROP = 1 / 18
+
+
+def map_pixel(x, y, w, h):
+    return w * (MAP_CROP + x / 480 * (1 - 2 * MAP_CROP)), h * (1 - y / 320)
+
+
+def _near_polyline(x, y, pts, d):
+    """Whether (x, y) lies within d of the polyline pts."""
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+        dx, dy = x1 - x0, y1 - y0
+        n2 = dx * dx + dy * dy
+        t = 0.0 if n2 == 0 else max(0.0, min(1.0, ((x - x0) * dx + (y - y0) * dy) / n2))
+        if math.hypot(x - x0 - t * dx, y - y0 - t * dy) < d:
+            return True
+    return False
+
+
+def map_scene(cr, w, h, world, rnd, points):
+    """Level map backdrop: the world's ground with its horizon along the top edge, a trail
+    through the world's path points (straight from point to point, as the game walks it) with
+    a clearing at every node for the game's markers, and landmarks beside the trail."""
     name, sky0, sky1, g0, g1, accent = theme(world)
     t = world if world >= 1 else 0
     lw = max(1.5, min(w, h) * 0.004)
     cr.rectangle(0, 0, w, h)
     cr.set_source(vgrad(0, h, [(0, g0), (1, g1)]))
     cr.fill()
-    band = h * 0.26
+    band = h * 0.075                     # above the highest node the map allows (y 295)
     cr.save()
     cr.rectangle(0, 0, w, band)
     cr.clip()
-    scene(cr, w, band * 1.25, world, rnd, horizon=0.72, props=True)
+    scene(cr, w, band * 2.2, world, rnd, horizon=0.45, props=False)
     cr.restore()
+    cr.move_to(0, band)
+    cr.line_to(w, band)
+    cr.set_line_width(lw)
+    set_rgb(cr, INK)
+    cr.stroke()
     # soft patches of lighter ground
     for _ in range(10):
         x, y, r = rnd.uniform(0, w), rnd.uniform(band, h), rnd.uniform(0.06, 0.14) * w
@@ -743,12 +770,44 @@ def map_scene(cr, w, h, world, rnd):
         cr.restore()
         set_rgb(cr, lighter(g0, 0.25), 0.35)
         cr.fill()
+    pts = [map_pixel(x, y, w, h) for x, y, kind in points]
+    nodes = [map_pixel(x, y, w, h) for x, y, kind in points if kind != 4]
+    # Landmarks first, kept clear of the trail and the nodes (drawn from the top down).
     spots = []
-    for _ in range(200):
-        if len(spots) >= 16:
+    for _ in range(400):
+        if len(spots) >= 18:
             break
-        x, y = rnd.uniform(0.04, 0.96) * w, rnd.uniform(band + h * 0.08, h * 0.98)
-        if all((x - a) ** 2 + (y - b) ** 2 > (h * 0.14) ** 2 for a, b in spots):
+        x, y = rnd.uniform(0.04, 0.96) * w, rnd.uniform(band + h * 0.1, h * 0.98)
+        if _near_polyline(x, y, pts, h * 0.075) or any(math.hypot(x - a, y - b) < h * 0.12 for a, b in nodes):
+            continue
+        if all((x - a) ** 2 + (y - b) ** 2 > (h * 0.12) ** 2 for a, b in spots):
             spots.append((x, y))
     for x, y in sorted(spots, key=lambda p: p[1]):
-        _mini_prop(cr, t, x, y, h * rnd.uniform(0.07, 0.1), lw, rnd)
+        _mini_prop(cr, t, x, y, h * rnd.uniform(0.06, 0.09), lw, rnd)
+    # The trail: an outlined sandy band with a dashed middle line.
+    path = lighter(mix(g0, (0.95, 0.82, 0.58), 0.65), 0.15)
+    for width, col in ((h * 0.034, INK), (h * 0.026, path)):
+        cr.move_to(*pts[0])
+        for p in pts[1:]:
+            cr.line_to(*p)
+        cr.set_line_width(width)
+        set_rgb(cr, col)
+        cr.stroke()
+    cr.move_to(*pts[0])
+    for p in pts[1:]:
+        cr.line_to(*p)
+    cr.set_line_width(h * 0.005)
+    cr.set_dash([h * 0.016, h * 0.014])
+    set_rgb(cr, WHITE, 0.85)
+    cr.stroke()
+    cr.set_dash([])
+    # A clearing at every node: the game puts a 10 x 9.4 marker there, a boss's or the
+    # player's 32 x 32 picture on the boss node and the start.
+    for i, (x, y) in enumerate(nodes):
+        r = h * (0.05 if i in (0, len(nodes) - 1) else 0.035)
+        cr.save()
+        cr.translate(x, y)
+        cr.scale(1, 0.8)
+        cr.arc(0, 0, r, 0, 2 * math.pi)
+        cr.restore()
+        fill_stroke(cr, lighter(path, 0.25), lw)
