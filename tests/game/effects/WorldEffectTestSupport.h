@@ -39,6 +39,8 @@ protected:
         explosions(5, 5, 4);
     }
     void TearDown() override {
+        // As a screen does when it is left: the effects go before the world and scene.
+        Zem::EffectManager::getSingleton().clearEffects();
         WorldFixture::TearDown();
         Zem::CacheSystem::destroy();
         Zem::QuadRenderer::destroy();
