@@ -153,7 +153,9 @@ TEST_F(DirtEffectsTest, ClickEffectsWhoseAnimationCannotPlayEndAtOnce) {
             EXPECT_FALSE(effects().hasEffect(name));
             EXPECT_FALSE(hasSerial(w, serial));
             // The heap leaves its splash, the bomb its smoke (the box's content varies).
-            if (k.type != PIC_OBJ_BOX) EXPECT_EQ(w.m_dirts.size(), dirtsBefore + 1);
+            if (k.type != PIC_OBJ_BOX) {
+                EXPECT_EQ(w.m_dirts.size(), dirtsBefore + 1);
+            }
         }
         effects().clearEffects();
         EXPECT_TRUE(w.m_dirts.empty());

@@ -69,7 +69,9 @@ TEST_F(ShowObjectiveEffectTest, CardZoomsInWithADecayingBounceAndShowsItsTextAtT
         ASSERT_NEAR(card->getSize().y, 305 * s, 1e-3);
         ASSERT_NEAR(centreOf(*card).x, 240, 1e-3);
         ASSERT_NEAR(centreOf(*card).y, 160, 1e-3);
-        if (frame == 18) EXPECT_FALSE(text->isVisible());
+        if (frame == 18) {
+            EXPECT_FALSE(text->isVisible());
+        }
         if (frame == 19) {
             EXPECT_FLOAT_EQ(s, 0.65f);
             EXPECT_TRUE(text->isVisible());
