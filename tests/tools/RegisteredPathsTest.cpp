@@ -160,6 +160,11 @@ TEST_F(RegisteredPathsTest, ScreensFindTheirAnimations) {
         {"StartPlayer", "Idle", 7},
         {"boss/0.png", "Static", 1},  // character 0, and ids above 22
         {"talk/0.png", "Static", 1},
+        // versus menu: the pulsing emblem between the two players
+        {"VSEffect", "Static", 2},
+        {"VSEffect", "Anim", 2},
+        {"VSPlayer1", "Static", 1},
+        {"VSPlayer2", "Static", 1},
     };
     for (int i = 0; i <= 15; ++i) needs.push_back({"Frame", std::to_string(i), 1});  // top frames, warning
     for (int b : kBackgrounds) needs.push_back({"StageBoard" + std::to_string(b), "Static", 1});

@@ -204,6 +204,11 @@ def entries():
     lpic("VSOneLose.png", 614, 394, "shared-device result panel, lost", "vsresult", False)
     pic("UI/vsOneWinBtn.png", 148, 54, "result panel button, won (74.4 x 27)", "button", "green")
     pic("UI/vsOneLostBtn.png", 148, 54, "result panel button, lost", "button", "grey")
+    pic("UI/vsEffect.png", 2048, 402, "versus menu emblem, 4 frames (256 x 201; atlas set VSEffect, animations "
+        "Static and Anim)", "vseffect", 4, frames=4)
+    for p in (1, 2):
+        pic("UI/vsPlayer%d.png" % p, 229, 299, "versus menu player %d (114.4 x 149.5; atlas set VSPlayer%d)" % (p, p),
+            "vsplayer", p)
     pic("UI/vsIP5Frame.png", 176, 640, "middle strip of shared-device play on wide screens",
         "vsstrip")
     pic("effect/stars.png", 32, 32, "star particle", "sparkle")

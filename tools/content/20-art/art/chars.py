@@ -848,8 +848,8 @@ def _limb(cr, x0, y0, x1, y1, width, col, lw):
 HERO = 2  # the start-menu hero is the default character, Max
 
 
-def hero_frame(cr, fx, fw, fh, mode, frame, xmas):
-    """One frame of the start-menu hero (Max), full body, fw x fh."""
+def hero_frame(cr, fx, fw, fh, mode, frame, xmas, cid=HERO):
+    """One frame of the start-menu hero (Max, or another human character), full body, fw x fh."""
     cx = fx + fw / 2
     s = fw * 0.3
     lw = max(1.5, s * 0.055)
@@ -865,7 +865,7 @@ def hero_frame(cr, fx, fw, fh, mode, frame, xmas):
         bob = abs(laugh) * fh * 0.02
     hip = ground - fh * 0.26 - bob
     pants = (0.25, 0.35, 0.65) if not xmas else (0.2, 0.5, 0.3)
-    shirt = CHARS[HERO][6] if not xmas else (0.85, 0.15, 0.15)
+    shirt = CHARS[cid][6] if not xmas else (0.85, 0.15, 0.15)
     for k, sgn in ((0, -1), (1, 1)):
         dx = sgn * swing * fw * 0.12
         _limb(cr, cx + (k - 0.5) * fw * 0.1, hip, cx + (k - 0.5) * fw * 0.1 + dx, ground - fh * 0.03,
@@ -907,11 +907,11 @@ def hero_frame(cr, fx, fw, fh, mode, frame, xmas):
     cr.translate(cx, head_y)
     cr.rotate(swing * 0.04 + laugh * 0.08)
     if xmas:
-        look = list(CHARS[HERO])
+        look = list(CHARS[cid])
         look[4] = "santa"
         _human(cr, s, lw, tuple(look), "laugh" if mode == "idle" else "normal")
     else:
-        _human(cr, s, lw, CHARS[HERO], "laugh" if mode == "idle" else "normal")
+        _human(cr, s, lw, CHARS[cid], "laugh" if mode == "idle" else "normal")
     cr.restore()
     if mode == "idle" and frame in (2, 3, 4):
         for k in range(2):

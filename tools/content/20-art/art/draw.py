@@ -5,7 +5,7 @@ from . import scenes
 from .chars import portrait, talkhead, hero_frame, face
 from .glyphs import glyph
 from .play import d_startboard, d_topframe, d_stageboard
-from .menu import d_globe, d_title, d_shadow
+from .menu import d_globe, d_title, d_shadow, d_vseffect, d_vsplayer
 from .style import INK, WHITE, GOLD, GOLD_DARK, PALETTE, set_rgb, vgrad, rgrad, fill_stroke, rrect, \
     star_path, heart_path, candy_box, panel, text, rays, cloud, lighter, darker, mix, gloss
 
@@ -852,4 +852,5 @@ DRAWERS = {
     "credits": d_credits, "poster": d_poster, "skillbtn": d_skillbtn, "cooldown": d_cooldown,
     "board": d_board, "startboard": d_startboard, "topframe": d_topframe,
     "stageboard": d_stageboard, "globe": d_globe, "title": d_title, "shadow": d_shadow,
+    "vseffect": d_vseffect, "vsplayer": d_vsplayer,
 }

@@ -163,3 +163,70 @@ def d_shadow(cr, w, h, arg, lang, rnd):
                                   (1, (0.1, 0.08, 0.12, 0))]))
     cr.fill()
     cr.restore()
+
+
+def d_vseffect(cr, w, h, arg, lang, rnd):
+    """The versus menu's emblem between the two players: "VS" on a jagged burst, frames side by
+    side with the lightning round it flickering (the menu also pulses its size)."""
+    n = arg
+    fw = w / n
+    for f in range(n):
+        x0 = fw * f
+        cx, cy = x0 + fw / 2, h / 2
+        cr.save()
+        cr.rectangle(x0, 0, fw, h)
+        cr.clip()
+        lw = h * 0.02
+        for k in range(2):  # lightning bolts left and right of the burst, moving each frame
+            a = math.radians((-25 + 17 * ((f + k) % n)) + 180 * k)
+            x1, y1 = cx + h * 0.5 * math.cos(a), cy + h * 0.36 * math.sin(a)
+            x2, y2 = cx + h * 0.63 * math.cos(a), cy + h * 0.46 * math.sin(a)
+            mx, my = (x1 + x2) / 2, (y1 + y2) / 2
+            cr.move_to(x1, y1)
+            cr.line_to(mx + h * 0.03, my - h * 0.02)
+            cr.line_to(mx - h * 0.03, my + h * 0.02)
+            cr.line_to(x2, y2)
+            cr.set_line_width(h * 0.035)
+            set_rgb(cr, INK)
+            cr.stroke_preserve()
+            cr.set_line_width(h * 0.018)
+            set_rgb(cr, (1, 0.95, 0.5))
+            cr.stroke()
+        spikes = 14
+        for rr, col in ((0.46, (0.95, 0.25, 0.18)), (0.36, (1.0, 0.62, 0.15))):
+            for i in range(2 * spikes):
+                a = i * math.pi / spikes + f * 0.08
+                r = h * (rr if i % 2 == 0 else rr * 0.72)
+                (cr.move_to if i == 0 else cr.line_to)(cx + r * math.cos(a) * 1.2, cy + r * math.sin(a))
+            cr.close_path()
+            fill_stroke(cr, rgrad(cx, cy, h * rr * 1.2, [(0, lighter(col, 0.35)), (1, col)]), lw)
+        text(cr, "VS", cx, cy, h * 0.42, fill=vgrad(cy - h * 0.2, cy + h * 0.2, [(0, (1, 1, 0.85)), (1, GOLD)]),
+             outline=h * 0.07)
+        for k in range(4):  # sparks
+            t = (f + k) % n
+            a = k * math.pi / 2 + 0.6
+            d = h * (0.3 + 0.05 * t)
+            star_path(cr, cx + d * math.cos(a) * 1.3, cy + d * math.sin(a), h * (0.05 - 0.008 * t), n=4, rot=0)
+            set_rgb(cr, WHITE, 0.9)
+            cr.fill()
+        cr.restore()
+
+
+# The versus menu's two players: Max, and Pip the kid next door as his rival (the menu draws
+# the second one mirrored, so both face the middle), each on a glow of his side's colour.
+VS_PLAYERS = {1: (2, (0.35, 0.6, 1.0)), 2: (22, (1.0, 0.4, 0.35))}
+
+
+def d_vsplayer(cr, w, h, arg, lang, rnd):
+    from .chars import hero_frame
+    cid, glow = VS_PLAYERS[arg]
+    cr.save()
+    cr.translate(w / 2, h * 0.55)
+    cr.scale(1, 1.2)
+    cr.arc(0, 0, w * 0.48, 0, 2 * math.pi)
+    cr.set_source(rgrad(0, 0, w * 0.48, [(0, glow + (0.75,)), (0.7, glow + (0.35,)), (1, glow + (0,))]))
+    cr.fill()
+    cr.restore()
+    fh = h * 0.98
+    fw = fh * 110 / 200
+    hero_frame(cr, (w - fw) / 2, fw, fh, "walk", 1, False, cid)
