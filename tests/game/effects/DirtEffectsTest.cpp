@@ -163,6 +163,35 @@ TEST_F(DirtEffectsTest, ClickEffectsWhoseAnimationCannotPlayEndAtOnce) {
     }
 }
 
+// The clean skill removes every dirt effect through the effect manager: each runs its own
+// end (a bursting heap still takes its object out), and nothing is left behind.
+TEST_F(DirtEffectsTest, CleaningRemovesEveryDirtEffectWithItsEnd) {
+    World& w = playWorld(0);
+    PicObject* heap = place(w, PIC_OBJ_SHIT, 0);
+    PicObject* bomb = place(w, PIC_OBJ_BOMB, 4);
+    ASSERT_TRUE(heap && bomb);
+    const int heapSerial = heap->m_serial, bombSerial = bomb->m_serial;
+    add(new ShitClickEffect(heap));
+    add(new BombClickEffect(bomb));
+    auto* splash = new ShitEffect(&w, Vector2(300, 100), 30);
+    std::string splashEntity = splash->getHeap()->getName();
+    add(splash);
+    auto* smoke = new ExplodeSmokeEffect(Vector2(200, 100), &w, 30, 6);
+    std::string puff = smoke->getPuffs()[3].name;
+    add(smoke);
+    update();
+    ASSERT_EQ(w.m_dirts.size(), 4u);
+    EXPECT_EQ(w.m_dirtHeaps, 1);
+    w.clearDirts();
+    EXPECT_TRUE(w.m_dirts.empty());
+    EXPECT_EQ(w.m_dirtHeaps, 0);
+    EXPECT_EQ(effects().size(), 0u);
+    EXPECT_FALSE(hasSerial(w, heapSerial));
+    EXPECT_FALSE(hasSerial(w, bombSerial));
+    EXPECT_EQ(scene->getEntity(splashEntity), nullptr);
+    EXPECT_EQ(scene->getEntity(puff), nullptr);
+}
+
 // A dirt skill factor of 0 (skill level 10) gives splashes and smoke of no duration: they
 // end at the first update instead of dividing by it.
 TEST_F(DirtEffectsTest, DirtOfNoDurationEndsAtTheFirstUpdate) {
