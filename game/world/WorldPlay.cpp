@@ -21,6 +21,9 @@
 #include "game/world/PicObject.h"
 #include "game/world/UISkillButton.h"
 #include "game/world/World.h"
+#include "game/ui/FastStoreUI.h"
+#include "game/ui/ObjectiveListUI.h"
+#include "game/ui/UIPauseMenu.h"
 #include "platform/AnalyticsKit.h"
 
 namespace Zem {
@@ -378,15 +381,28 @@ void World::checkMission(int kind, int value) {
 void World::onRecordChange(int kind) {
     PlayerRecord* p = m_player;
     switch (kind) {
-        case RECORD_CHANGE_COIN: _changeCoin(); break;
+        case RECORD_CHANGE_COIN:
+            _changeCoin();
+            if (m_pauseMenu) m_pauseMenu->getFastStore()->updateCoin();
+            break;
         case RECORD_CHANGE_EYE:
         case RECORD_CHANGE_TIME:
         case RECORD_CHANGE_CLEAN: {
             const int i = kind - RECORD_CHANGE_EYE;
             const int count = i == 0 ? p->m_eyeItemNum : i == 1 ? p->m_timeItemNum : p->m_cleanItemNum;
             if (m_skillButtons[i] && m_skillButtons[i]->getCount() != count) m_skillButtons[i]->setCount(count);
+            if (m_pauseMenu) m_pauseMenu->getFastStore()->updateItemNum(i);
             break;
         }
+        case RECORD_CHANGE_BOMB:
+            if (m_pauseMenu) m_pauseMenu->getFastStore()->updateItemNum(3);
+            break;
+        case RECORD_CHANGE_RESTART:
+            if (m_pauseMenu) m_pauseMenu->getFastStore()->updateItemNum(4);
+            [[fallthrough]];
+        case RECORD_CHANGE_MISSION:
+            if (m_pauseMenu) m_pauseMenu->getMissionList()->updateMission();
+            break;
         default: break;
     }
 }
@@ -395,6 +411,7 @@ void World::pauseGame() {
     if (m_mode != LEVEL_PLAY) return;
     m_active = false;
     _hideAllUI();
+    if (m_pauseMenu) m_pauseMenu->show();
     _setBlink(false);
 }
 
@@ -404,6 +421,7 @@ void World::continueGame() {
         _showAllUI();
         if (m_timeLeft < 10) _setBlink(true);
     }
+    if (m_pauseMenu) m_pauseMenu->hide();
 }
 
 void World::onPauseBtnClick(IUIComponent const*) {
@@ -495,10 +513,13 @@ void World::_createUIs() {
     }
     m_pauseButton = m_ui->addButton(name("PauseBtn"), "UI/pauseBtn.png", RectTexCoordInfo::One,
                                     Rectangle(W - 38, W - 4, H - 2, H - 36), &World::onPauseBtnClick, this, 10);
+    m_pauseMenu = new UIPauseMenu(m_ui, this, m_startPicture, m_pauseButton);
     m_hudShown = true;
 }
 
 void World::_destroyUIs() {
+    delete m_pauseMenu;
+    m_pauseMenu = nullptr;
     for (int i = 0; i < OBJECTIVE_SLOTS; ++i) {
         if (m_objNameLabels[i]) m_ui->removeLabel(m_objNameLabels[i]->getName());
         if (m_objCountLabels[i]) m_ui->removeLabel(m_objCountLabels[i]->getName());

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backends/headless/RecordingAudioPlayer.h"
@@ -18,10 +19,25 @@
 #include "game/data/SkillInfo.h"
 #include "game/effects/EffectManager.h"
 #include "game/player/GameRecord.h"
+#include "game/states/State.h"
 #include "game/ui/ModuleUI.h"
 #include "tests/engine/TextTestSupport.h"
 
 namespace ZemTest {
+
+// Records every state the game asks for (id, data word); creates none, so with no current
+// state each request is carried out, and recorded, at once.
+class RecordingFactory : public Zem::IStateFactory {
+public:
+    explicit RecordingFactory(std::vector<std::pair<int, int>>* requests) : m_requests(requests) {}
+    Zem::IState* createStateById(int id, void* data) override {
+        m_requests->emplace_back(id, Zem::stateDataToInt(data));
+        return nullptr;
+    }
+
+private:
+    std::vector<std::pair<int, int>>* m_requests;
+};
 
 inline ::testing::AssertionResult closeTo(Zem::Vector2 const& got, Zem::Vector2 const& want, float tol = 0.01f) {
     if (std::fabs(got.x - want.x) <= tol && std::fabs(got.y - want.y) <= tol) return ::testing::AssertionSuccess();

@@ -20,19 +20,6 @@ using namespace Zem;
 
 namespace {
 
-// Records every state the game asks for; creates none.
-class RecordingFactory : public IStateFactory {
-public:
-    explicit RecordingFactory(std::vector<std::pair<int, int>>* requests) : m_requests(requests) {}
-    IState* createStateById(int id, void* data) override {
-        m_requests->emplace_back(id, stateDataToInt(data));
-        return nullptr;
-    }
-
-private:
-    std::vector<std::pair<int, int>>* m_requests;
-};
-
 // Worlds 1 and 14 with two stages each.
 const char* const kLevels = "1 7 Snow 0 0 0 10 0 0 20 0 0 -1 0 14 3 Hot 0 0 0 10 0 0 20 0 0 -1 0";
 
@@ -40,7 +27,7 @@ class EndFrameTest : public ZemTest::DialogFixture {
 protected:
     void SetUp() override {
         DialogFixture::SetUp();
-        StateManager::create(new RecordingFactory(&requests));
+        StateManager::create(new ZemTest::RecordingFactory(&requests));
         LevelInfoManager::create()->parse(kLevels);
         EntityInfoManager::create();
         EntityInfo star;
