@@ -70,6 +70,8 @@ void nativeInit(int width, int height) {
         return;
     }
     // The host re-created its GL context: game state is intact, GL objects are not.
+    // The quad renderer's record of GL state described the lost context.
+    if (QuadRenderer* quads = QuadRenderer::getSingletonPtr()) quads->resetStateCache();
     if (TextureManager* textures = TextureManager::getSingletonPtr()) textures->reloadAllTexture();
     if (TextManager* texts = TextManager::getSingletonPtr()) texts->reloadAllTexture();
     director->setDefaultGLState();

@@ -49,7 +49,7 @@ void BackGround::render() {
     QuadRenderer* quads = QuadRenderer::getSingletonPtr();
     if (!m_visible || !quads || !m_camera) return;
     // The default drawing state: no blending.
-    glDisable(GL_BLEND);
+    setGLEnabled(GL_BLEND, false);
     for (std::size_t i = 0; i < m_info.size() && i < m_textures.size(); ++i) {
         BackGroundCell const& cell = m_info[i];
         if (!m_textures[i] || m_textures[i]->texId == 0) continue;

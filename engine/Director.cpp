@@ -1,3 +1,4 @@
+#include "engine/QuadRenderer.h"
 #include "engine/Director.h"
 
 #include <EGL/egl.h>
@@ -44,9 +45,9 @@ void Director::setAnimationInterval(double seconds) {
 void Director::setDefaultGLState() {
     // GL's viewport origin is bottom-left; the bands are symmetric, so vpY serves both ways.
     glViewport(m_vpX, m_frameH - m_vpY - m_vpH, m_vpW, m_vpH);
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    setGLEnabled(GL_DEPTH_TEST, false);
+    setGLEnabled(GL_BLEND, true);
+    setGLBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     glEnable(GL_TEXTURE_2D);
     glEnableClientState(GL_VERTEX_ARRAY);

@@ -1,3 +1,4 @@
+#include "engine/QuadRenderer.h"
 #include "engine/ParticleSystem.h"
 
 #include <GLES/gl.h>
@@ -301,23 +302,25 @@ void ParticleSystemQuad::render() {
     glEnableClientState(GL_COLOR_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    glDisable(GL_ALPHA_TEST);
+    setGLEnabled(GL_BLEND, true);
+    setGLEnabled(GL_ALPHA_TEST, false);
 
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glTranslatef(p.x, p.y, m_depth);
 
-    glBindTexture(GL_TEXTURE_2D, m_textureInfo ? m_textureInfo->texId : 0);
-    glBlendFunc(m_blendSrc, m_blendDst);
+    bindGLTexture(m_textureInfo ? m_textureInfo->texId : 0);
+    setGLBlendFunc(m_blendSrc, m_blendDst);
+    flushGLState();
     const GLsizei stride = sizeof(ParticleVertex);
     glVertexPointer(2, GL_FLOAT, stride, &m_vertices[0].x);
     glColorPointer(4, GL_UNSIGNED_BYTE, stride, &m_vertices[0].r);
     glTexCoordPointer(2, GL_FLOAT, stride, &m_vertices[0].u);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_particleCount * 6), GL_UNSIGNED_SHORT, m_indices);
 
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    setGLBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisableClientState(GL_COLOR_ARRAY);
+    forgetGLColor();  // the colour array leaves the current colour undefined
 }
 
 // ---- presets ----

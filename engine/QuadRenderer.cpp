@@ -2,6 +2,7 @@
 
 #include <GLES/gl.h>
 
+#include <algorithm>
 #include <type_traits>
 
 namespace Zem {
@@ -27,6 +28,7 @@ void QuadRenderer::setSpriteMode() {
 }
 
 void QuadRenderer::restoreGLState() {
+    resetStateCache();
     glEnable(GL_TEXTURE_2D);
     glAlphaFunc(GL_GREATER, 0.3f);
     glEnableClientState(GL_VERTEX_ARRAY);
@@ -35,10 +37,10 @@ void QuadRenderer::restoreGLState() {
 
 void QuadRenderer::renderQuad(unsigned int texId, float const* texCoords, Vector2 const& pos, Vector2 const& size,
                               float depth, bool mirror, float rotation) {
-    glBindTexture(GL_TEXTURE_2D, texId);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    bindTexture(texId);
+    if (!m_preparedKnown || m_prepared != texId) prepareTexture(texId);
     glTexCoordPointer(2, GL_FLOAT, 0, texCoords);
+    flushState();
 
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
@@ -59,18 +61,166 @@ void QuadRenderer::renderQuad(unsigned int texId, float const* texCoords, Rectan
 void QuadRenderer::enableBlend(float alpha, bool additive, bool noDepthTest) {
     if (alpha < 0.0f) alpha = 0.0f;
     if (alpha > 1.0f) alpha = 1.0f;
-    glEnable(GL_BLEND);
-    glDisable(GL_ALPHA_TEST);
-    if (noDepthTest) glDisable(GL_DEPTH_TEST);
-    glBlendFunc(GL_ONE, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    glColor4f(alpha, alpha, alpha, alpha);
+    m_want.blend = 1;
+    m_want.alphaTest = 0;
+    if (noDepthTest) m_want.depthTest = 0;
+    m_want.funcKnown = true;
+    m_want.src = GL_ONE;
+    m_want.dst = additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
+    m_want.colorKnown = true;
+    std::fill(m_want.color, m_want.color + 4, alpha);
 }
 
 void QuadRenderer::disableBlend() {
-    glDisable(GL_BLEND);
-    glEnable(GL_ALPHA_TEST);
-    glEnable(GL_DEPTH_TEST);
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    m_want.blend = 0;
+    m_want.alphaTest = 1;
+    m_want.depthTest = 1;
+    m_want.colorKnown = true;
+    std::fill(m_want.color, m_want.color + 4, 1.0f);
+}
+
+// ---- the state record ------------------------------------------------------------------
+
+void QuadRenderer::applyCapability(unsigned int cap, signed char want, signed char& have) {
+    if (want < 0 || want == have) return;
+    if (want) glEnable(cap);
+    else glDisable(cap);
+    have = want;
+}
+
+void QuadRenderer::applyBlendFunc(unsigned int src, unsigned int dst) {
+    if (m_have.funcKnown && m_have.src == src && m_have.dst == dst) return;
+    glBlendFunc(src, dst);
+    m_have.funcKnown = true;
+    m_have.src = src;
+    m_have.dst = dst;
+}
+
+void QuadRenderer::applyColor(float const* c) {
+    if (m_have.colorKnown && std::equal(c, c + 4, m_have.color)) return;
+    glColor4f(c[0], c[1], c[2], c[3]);
+    m_have.colorKnown = true;
+    std::copy(c, c + 4, m_have.color);
+}
+
+void QuadRenderer::flushState() {
+    applyCapability(GL_BLEND, m_want.blend, m_have.blend);
+    applyCapability(GL_ALPHA_TEST, m_want.alphaTest, m_have.alphaTest);
+    applyCapability(GL_DEPTH_TEST, m_want.depthTest, m_have.depthTest);
+    if (m_want.funcKnown) applyBlendFunc(m_want.src, m_want.dst);
+    if (m_want.colorKnown) applyColor(m_want.color);
+}
+
+void QuadRenderer::resetStateCache() {
+    m_want = State();
+    m_have = State();
+    m_texKnown = false;
+    m_preparedKnown = false;
+    m_clamped.clear();
+}
+
+void QuadRenderer::bindTexture(unsigned int texId) {
+    if (m_texKnown && m_boundTex == texId) return;
+    glBindTexture(GL_TEXTURE_2D, texId);
+    m_texKnown = true;
+    m_boundTex = texId;
+}
+
+void QuadRenderer::prepareTexture(unsigned int texId) {
+    auto at = std::lower_bound(m_clamped.begin(), m_clamped.end(), texId);
+    if (at == m_clamped.end() || *at != texId) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        m_clamped.insert(at, texId);
+    }
+    m_preparedKnown = true;
+    m_prepared = texId;
+}
+
+void QuadRenderer::textureDeleted(unsigned int texId) {
+    // GL binds texture 0 in place of a deleted bound texture.
+    if (m_texKnown && m_boundTex == texId) m_boundTex = 0;
+    auto at = std::lower_bound(m_clamped.begin(), m_clamped.end(), texId);
+    if (at != m_clamped.end() && *at == texId) m_clamped.erase(at);
+    if (m_prepared == texId) m_preparedKnown = false;
+}
+
+void QuadRenderer::setCapability(unsigned int cap, bool on) {
+    signed char value = on ? 1 : 0;
+    switch (cap) {
+        case GL_BLEND:
+            m_want.blend = value;
+            applyCapability(cap, value, m_have.blend);
+            return;
+        case GL_ALPHA_TEST:
+            m_want.alphaTest = value;
+            applyCapability(cap, value, m_have.alphaTest);
+            return;
+        case GL_DEPTH_TEST:
+            m_want.depthTest = value;
+            applyCapability(cap, value, m_have.depthTest);
+            return;
+        default:
+            if (on) glEnable(cap);
+            else glDisable(cap);
+    }
+}
+
+void QuadRenderer::setBlendFunc(unsigned int src, unsigned int dst) {
+    m_want.funcKnown = true;
+    m_want.src = src;
+    m_want.dst = dst;
+    applyBlendFunc(src, dst);
+}
+
+void QuadRenderer::setColor(float r, float g, float b, float a) {
+    const float c[4] = {r, g, b, a};
+    m_want.colorKnown = true;
+    std::copy(c, c + 4, m_want.color);
+    applyColor(c);
+}
+
+void QuadRenderer::colorUnknown() { m_have.colorKnown = false; }
+
+// ---- for engine code -------------------------------------------------------------------
+
+void setGLEnabled(unsigned int cap, bool on) {
+    if (QuadRenderer* q = QuadRenderer::getSingletonPtr()) q->setCapability(cap, on);
+    else if (on) glEnable(cap);
+    else glDisable(cap);
+}
+
+void setGLBlendFunc(unsigned int src, unsigned int dst) {
+    if (QuadRenderer* q = QuadRenderer::getSingletonPtr()) q->setBlendFunc(src, dst);
+    else glBlendFunc(src, dst);
+}
+
+void setGLColor(float r, float g, float b, float a) {
+    if (QuadRenderer* q = QuadRenderer::getSingletonPtr()) q->setColor(r, g, b, a);
+    else glColor4f(r, g, b, a);
+}
+
+void bindGLTexture(unsigned int texId) {
+    if (QuadRenderer* q = QuadRenderer::getSingletonPtr()) q->bindTexture(texId);
+    else glBindTexture(GL_TEXTURE_2D, texId);
+}
+
+void deleteGLTexture(unsigned int texId) {
+    GLuint id = texId;
+    glDeleteTextures(1, &id);
+    if (QuadRenderer* q = QuadRenderer::getSingletonPtr()) q->textureDeleted(texId);
+}
+
+void flushGLState() {
+    if (QuadRenderer* q = QuadRenderer::getSingletonPtr()) q->flushState();
+}
+
+void forgetGLColor() {
+    if (QuadRenderer* q = QuadRenderer::getSingletonPtr()) q->colorUnknown();
+}
+
+void forgetGLTextureBinding() {
+    if (QuadRenderer* q = QuadRenderer::getSingletonPtr()) q->bindingUnknown();
 }
 
 }  // namespace Zem

@@ -175,8 +175,8 @@ void SceneManager::update(float dt) {
 }
 
 void SceneManager::render() {
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_ALPHA_TEST);
+    setGLEnabled(GL_DEPTH_TEST, true);
+    setGLEnabled(GL_ALPHA_TEST, false);
     m_camera.setCameraUIMatrix(Vector2(0.0f, 0.0f));
     if (m_background) m_background->render();
 
@@ -184,7 +184,7 @@ void SceneManager::render() {
     for (Entity* e : m_sorted)
         if (passesCulling(*e)) e->render();
 
-    glDisable(GL_ALPHA_TEST);
+    setGLEnabled(GL_ALPHA_TEST, false);
     for (auto& t : m_texts)
         if (passesCulling(*t.second)) t.second->render();
 
@@ -193,19 +193,19 @@ void SceneManager::render() {
 }
 
 void SceneManager::renderLast() {
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_ALPHA_TEST);
+    setGLEnabled(GL_DEPTH_TEST, true);
+    setGLEnabled(GL_ALPHA_TEST, true);
     m_camera.setCameraSceneMatrix();
     for (auto& e : m_topEntities)
         if (passesCulling(*e.second)) e.second->render();
-    glDisable(GL_ALPHA_TEST);
+    setGLEnabled(GL_ALPHA_TEST, false);
 }
 
 void SceneManager::renderParticleSystems() {
-    glDisable(GL_DEPTH_TEST);
+    setGLEnabled(GL_DEPTH_TEST, false);
     m_camera.setCameraSceneMatrix();
     for (auto& p : m_particleSystems) p.second->render();
-    glDisable(GL_ALPHA_TEST);
+    setGLEnabled(GL_ALPHA_TEST, false);
     if (QuadRenderer* quads = QuadRenderer::getSingletonPtr()) quads->setSpriteMode();
 }
 

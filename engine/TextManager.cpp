@@ -29,7 +29,7 @@ bool TextInfo::isTexValid() const { return texId != 0 && glIsTexture(texId) == G
 
 TextManager::~TextManager() {
     for (auto& entry : m_texts)
-        if (entry.second.texId) glDeleteTextures(1, &entry.second.texId);
+        if (entry.second.texId) deleteGLTexture(entry.second.texId);
 }
 
 void TextManager::addTextInfo(std::string const& name, std::string const& text, TextInfo const& style) {
@@ -43,7 +43,7 @@ void TextManager::addTextInfo(std::string const& name, std::string const& text, 
 void TextManager::removeTextInfo(std::string const& name) {
     auto it = m_texts.find(name);
     if (it == m_texts.end()) return;
-    if (it->second.texId) glDeleteTextures(1, &it->second.texId);
+    if (it->second.texId) deleteGLTexture(it->second.texId);
     m_texts.erase(it);
 }
 
@@ -75,7 +75,7 @@ void TextManager::generateTextTexture(std::string const& text, TextInfo& info) {
     const int alignment = info.centred ? TEXT_ALIGN_TOP_CENTER : TEXT_ALIGN_TOP_LEFT;
 
     // The old texture belonged to the entry; a failed rasterisation leaves nothing to draw.
-    if (info.texId && glIsTexture(info.texId)) glDeleteTextures(1, &info.texId);
+    if (info.texId && glIsTexture(info.texId)) deleteGLTexture(info.texId);
     info.texId = 0;
     info.size = Vector2(0.0f, 0.0f);
 
@@ -106,7 +106,7 @@ void TextManager::generateTextTexture(std::string const& text, TextInfo& info) {
 
     GLuint tex = 0;
     glGenTextures(1, &tex);
-    glBindTexture(GL_TEXTURE_2D, tex);
+    bindGLTexture(tex);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -122,11 +122,11 @@ void TextManager::drawText(TextInfo const& info, Vector2 const& position, Vector
     QuadRenderer* quads = QuadRenderer::getSingletonPtr();
     if (!quads) return;
     quads->enableBlend(alpha, false, true);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glColor4f(alpha, alpha, alpha, alpha);
+    setGLBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    setGLColor(alpha, alpha, alpha, alpha);
     quads->renderQuad(info.texId, info.texCoords, position, size, depth, false, rotation);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glColor4f(1.0f, 1.0f, 1.0f, alpha);
+    setGLBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    setGLColor(1.0f, 1.0f, 1.0f, alpha);
     quads->disableBlend();
 }
 

@@ -1,3 +1,4 @@
+#include "engine/QuadRenderer.h"
 #include "engine/Texture.h"
 
 #include <GLES/gl.h>
@@ -75,6 +76,7 @@ TextureInfo TextureManager::createTexture(std::string const& name) {
     if (!isSupportNPOT()) {
         s_npotReport = NpotReport{};
         HostApi::createNPOTBitmapImage(name);
+        forgetGLTextureBinding();  // the host bound the texture it made
         info.width = s_npotReport.width;
         info.height = s_npotReport.height;
         info.texId = s_npotReport.texId;
@@ -88,7 +90,7 @@ TextureInfo TextureManager::createTexture(std::string const& name) {
 
     GLuint id = 0;
     glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
+    bindGLTexture(id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -110,8 +112,8 @@ TextureInfo TextureManager::createTexture(std::string const& name) {
 
 void TextureManager::removeTexture(unsigned int texId) {
     GLuint id = texId;
-    glBindTexture(GL_TEXTURE_2D, id);
-    glDeleteTextures(1, &id);
+    bindGLTexture(id);
+    deleteGLTexture(id);
 }
 
 void TextureManager::retainTex(std::string const& name) {

@@ -131,9 +131,9 @@ void UIButton::render() {
         quads->disableBlend();
     }
     if (TextInfo const* entry = getCaptionEntry()) {
-        glDisable(GL_ALPHA_TEST);
+        setGLEnabled(GL_ALPHA_TEST, false);
         TextManager::getSingleton().drawText(*entry, getCaptionPosition(), entry->size, 1.0f, 1.0f, 0.0f);
-        glEnable(GL_ALPHA_TEST);
+        setGLEnabled(GL_ALPHA_TEST, true);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/QuadRenderer.h"
 #include "engine/ui/UIWindow.h"
 
 #include <GLES/gl.h>
@@ -143,7 +144,7 @@ void UIWindow::clearAllLabels() {
 }
 
 void UIWindow::render() {
-    glDisable(GL_DEPTH_TEST);
+    setGLEnabled(GL_DEPTH_TEST, false);
     if (m_camera) m_camera->setCameraUIMatrix(m_offset);
     for (IUIComponent* widget : m_sorted)
         if (widget->isVisible()) widget->render();

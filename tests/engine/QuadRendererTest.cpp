@@ -1,6 +1,9 @@
 #include <GLES/gl.h>
 
+#include "app/Entries.h"
+#include "engine/Director.h"
 #include "engine/QuadRenderer.h"
+#include "engine/services/Platform.h"
 #include "tests/engine/EngineTestSupport.h"
 
 using namespace Zem;
@@ -20,6 +23,16 @@ protected:
         ZemTest::writePng(asset("corners.png"), pic);
         TextureManager::getSingleton().retainTex("corners.png");
         return TextureManager::getSingleton().getTextureId("corners.png");
+    }
+    // Drawn wide with linear filtering, a picture red on the left and blue on the right shows
+    // one colour in each outer column only when its texture clamps to the edge (repeating
+    // wraps the far texel in).
+    void expectClampedEdges(unsigned lr) {
+        clear(0, 0, 0);
+        QuadRenderer::getSingleton().renderQuad(lr, RectTexCoordInfo::One, Vector2(100, 100), Vector2(64, 16), 0,
+                                                false, 0);
+        EXPECT_TRUE(near(at(100, 108), {255, 0, 0}, 2));
+        EXPECT_TRUE(near(at(163, 108), {0, 0, 255}, 2));
     }
     // A 4x4 picture of one colour.
     unsigned flatTexture(const std::string& name, unsigned char r, unsigned char g, unsigned char b, unsigned char a) {
@@ -127,15 +140,19 @@ TEST_F(QuadRendererTest, BlendedStateFadesPremultipliedTexels) {
 }
 
 TEST_F(QuadRendererTest, BlendStatesSwitchDepthAndAlphaTests) {
+    // The states take effect at the next draw (flushState is what a draw does first).
     QuadRenderer& q = QuadRenderer::getSingleton();
     q.enableBlend(0.5f, false, true);
+    q.flushState();
     EXPECT_TRUE(glIsEnabled(GL_BLEND));
     EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
     EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
     q.disableBlend();
     q.enableBlend(0.5f, false, false);
+    q.flushState();
     EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
     q.disableBlend();
+    q.flushState();
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
     EXPECT_TRUE(glIsEnabled(GL_ALPHA_TEST));
     EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
@@ -154,6 +171,104 @@ TEST_F(QuadRendererTest, DepthOrdersQuadsInTheDefaultState) {
     q.renderQuad(red, RectTexCoordInfo::One, Vector2(10, 10), Vector2(20, 20), 5, false, 0);
     q.renderQuad(green, RectTexCoordInfo::One, Vector2(10, 10), Vector2(20, 20), 2, false, 0);
     EXPECT_TRUE(near(at(20, 20), {255, 0, 0}, 0));
+}
+
+// The renderer skips states the context already has; these draws follow one another
+// without a clear, so a state left over from one draw would show in the next.
+TEST_F(QuadRendererTest, EachDrawGetsItsOwnStateInARun) {
+    unsigned half = flatTexture("half.png", 255, 0, 0, 128);   // premultiplied (128, 0, 0, 128)
+    unsigned faint = flatTexture("faint.png", 255, 255, 255, 40);  // under the alpha reference
+    unsigned white = flatTexture("white.png", 255, 255, 255, 255);
+    QuadRenderer& q = QuadRenderer::getSingleton();
+    clear(0, 0, 1);
+    auto blended = [&](unsigned tex, float alpha, bool additive, bool noDepth, float x, float depth) {
+        q.enableBlend(alpha, additive, noDepth);
+        q.renderQuad(tex, RectTexCoordInfo::One, Vector2(x, 10), Vector2(20, 20), depth, false, 0);
+        q.disableBlend();
+    };
+    auto plain = [&](unsigned tex, float x, float depth) {
+        q.renderQuad(tex, RectTexCoordInfo::One, Vector2(x, 10), Vector2(20, 20), depth, false, 0);
+    };
+    blended(half, 0.5f, false, true, 10, 0);   // faded: (64, 0, 191)
+    plain(faint, 40, 0);                       // default state again: the alpha test drops it
+    blended(half, 1.0f, true, true, 70, 0);    // additive, full colour: (128, 0, 255)
+    blended(half, 1.0f, false, true, 100, 0);  // back to one-minus-source-alpha: (128, 0, 127)
+    plain(white, 130, 50);                     // default state: depth 50 written
+    blended(half, 1.0f, false, false, 130, 0); // depth tested: behind the white quad
+    blended(half, 1.0f, false, true, 160, 0);  // depth ignored, after a draw that tested it
+    plain(half, 190, 0);                       // no blending: the texel replaces the pixel
+    EXPECT_TRUE(near(at(20, 20), {64, 0, 191, 255}, 2));
+    EXPECT_TRUE(near(at(50, 20), {0, 0, 255, 255}, 0));
+    EXPECT_TRUE(near(at(80, 20), {128, 0, 255, 255}, 2));
+    EXPECT_TRUE(near(at(110, 20), {128, 0, 127, 255}, 2));
+    EXPECT_TRUE(near(at(140, 20), {255, 255, 255, 255}, 0));
+    EXPECT_TRUE(near(at(170, 20), {128, 0, 127, 255}, 2));
+    EXPECT_TRUE(near(at(200, 20), {128, 0, 0, 128}, 1));
+}
+
+// A host that decodes pictures itself binds the textures it makes and may give a freed
+// name to a new texture (GL drivers reuse names; Mesa hands out new ones, so the host here
+// picks the name).
+TEST_F(QuadRendererTest, TexturesTheHostMakesAreBoundAndClampedAfresh) {
+    host.remove(HOST_RENDERER, "getIsSupportNPOT", "()Z");
+    resetPlatformCachesForTests();
+    GLuint reuse = 0;
+    host.add(HOST_BITMAP, "createNPOTBitmapImage", "(Ljava/lang/String;)V", [&reuse](const HostArgs& args) {
+        // "lr.png": red on the left, blue on the right; any other picture is green.
+        const bool lr = args.at(0).s == "lr.png";
+        const unsigned char px[8] = {255, 0, 0, 255, 0, 0, 255, 255};
+        const unsigned char green[8] = {0, 255, 0, 255, 0, 255, 0, 255};
+        GLuint id = reuse;
+        if (!id) glGenTextures(1, &id);
+        glBindTexture(GL_TEXTURE_2D, id);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, lr ? px : green);
+        reportGeneratedTexture(2, 1, 2, 1, int(id));
+        return HostValue();
+    });
+    TextureManager& textures = TextureManager::getSingleton();
+    textures.retainTex("green.png");
+    unsigned first = textures.getTextureId("green.png");
+    QuadRenderer::getSingleton().renderQuad(first, RectTexCoordInfo::One, Vector2(10, 10), Vector2(20, 20), 0, false,
+                                            0);
+    textures.releaseTex("green.png");
+    ASSERT_FALSE(glIsTexture(first));
+
+    reuse = first;
+    textures.retainTex("lr.png");
+    reuse = 0;
+    unsigned lr = textures.getTextureId("lr.png");
+    ASSERT_EQ(lr, first);
+    expectClampedEdges(lr);
+    textures.retainTex("other.png");  // the host binds it: lr is no longer bound
+    expectClampedEdges(lr);
+}
+
+// Texture names start again in a new context; what the renderer knew of the old one is void.
+TEST_F(QuadRendererTest, ALostContextVoidsWhatTheRendererKnew) {
+    Director* director = Director::create();
+    director->setFrameSize(kWidth, kHeight);
+    director->createGLView(kWidth, kHeight);
+    ZemTest::Picture pic(2, 1);
+    pic.set(0, 0, 255, 0, 0);
+    pic.set(1, 0, 0, 0, 255);
+    ZemTest::writePng(asset("lr.png"), pic);
+    TextureManager& textures = TextureManager::getSingleton();
+    textures.retainTex("lr.png");
+    const TextureInfo* info = textures.getTextureInfo("lr.png");
+    unsigned before = info->texId;
+    QuadRenderer::getSingleton().disableBlend();
+    expectClampedEdges(before);
+
+    gl.destroyContext();
+    ASSERT_TRUE(gl.create(kWidth, kHeight)) << gl.error();
+    nativeInit(kWidth, kHeight);
+    ASSERT_EQ(info->texId, before) << "the new context gave the texture its old name";
+    screenProjection();
+    QuadRenderer::getSingleton().disableBlend();
+    expectClampedEdges(info->texId);
+    Director::destroy();
 }
 
 }  // namespace
