@@ -89,8 +89,9 @@ CoinTimeFlyEffect::~CoinTimeFlyEffect() {
 bool CoinTimeFlyEffect::update(float dt) {
     SceneManager* scene = m_world->m_scene;
     Vector2 const& camera = scene->getCamera().getPosition();
-    std::vector<Flyer> flying;
-    for (Flyer const& f : m_flyers) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_flyers.size(); ++i) {
+        Flyer const& f = m_flyers[i];
         Vector2 d = f.target + camera - centreOf(*f.entity);
         float len = std::sqrt(d.x * d.x + d.y * d.y);
         // A flight of no distance has arrived, whatever the step.
@@ -100,10 +101,11 @@ bool CoinTimeFlyEffect::update(float dt) {
         }
         f.entity->setPosition(f.entity->getPosition() + d * (SPEED * dt / len));
         f.entity->setRotation(f.entity->getRotation() + 360.0f * dt);
-        flying.push_back(f);
+        if (kept != i) m_flyers[kept] = f;
+        ++kept;
     }
-    m_flyers.swap(flying);
-    return !m_flyers.empty();
+    m_flyers.resize(kept);
+    return kept > 0;
 }
 
 }  // namespace Zem
