@@ -16,6 +16,8 @@
 #include "engine/TextManager.h"
 #include "engine/ui/UIWindow.h"
 #include "game/data/PicInfo.h"
+#include "game/effects/EffectManager.h"
+#include "game/effects/FeedbackEffects.h"
 #include "game/player/PlayerRecord.h"
 #include "game/world/PicObject.h"
 
@@ -105,7 +107,8 @@ void World::_createScenePieces() {
     const Color colour = m_levelType == 1 ? Color(0.996f, 0.898f, 0.0f) : Color(0.145f, 0.520f, 0.648f);
     const float cx = W / 2 + 20;
     m_titleLabel = m_ui->addLabel(IUIComponent::genRandName(), getLocaleString(title),
-                                  TextInfo(24, Vector2(256, 32), colour, false, false),
+                                  // A rasteriser box wider than the board: the title stays on one line.
+                                  TextInfo(24, Vector2(320, 32), colour, false, false),
                                   Rectangle(cx - 128, cx + 128, worldPos.y + 263, worldPos.y + 231), 5,
                                   UILabel::ALIGN_CENTER);
     m_titleLabel->setVisible(false);
@@ -344,7 +347,12 @@ void World::updateShakes(float dt) {
     for (PicObject* obj : m_objs) obj->updateShake(dt);
 }
 
-void World::addTouchEffect(Vector2 const& point) { touchShakeEffect(point); }
+void World::addTouchEffect(Vector2 const& point) {
+    EffectManager* effects = EffectManager::getSingletonPtr();
+    if (effects && point.y > 0 && point.y < worldSize.y && !effects->hasEffect("TouchEffect"))
+        effects->addEffect(new TouchEffect(point, m_scene));
+    touchShakeEffect(point);
+}
 
 void World::setDark(bool dark) {
     if (m_darkFrame) m_darkFrame->setVisible(dark);

@@ -169,6 +169,8 @@ public:
     void onPauseBtnClick(IUIComponent const* sender);
     // In a treasure level: sound 1, the alert, and true.
     bool _refuseSkillInTreasure();
+    // "+%ds!" and a burst of stars in the middle of the screen.
+    void _showBonusBurst(int seconds);
     void _addDirt(IEffect* dirt);
     void _endDirt(IEffect* dirt);
     void clearDirts();
@@ -263,6 +265,10 @@ protected:
     bool _boxIsFree(int cell, int w, int h) const;
     void _advanceObjectives();
     void _createScenePieces();
+    // An EatTimeCoinEffect "<name><world index>" on a HUD icon, while playing and when none runs.
+    void _pulseIcon(const char* name, Entity* icon, float amplitude, float duration);
+    // A floating amount text beside the point.
+    void _showAmount(std::string const& text, Vector2 const& point, float dy, Color const& colour);
 };
 
 // "%02d:%02d" of whole minutes and seconds (a negative remainder shows as 0).

@@ -9,6 +9,8 @@
 #include "engine/SceneManager.h"
 #include "engine/ui/UILabel.h"
 #include "game/data/PicInfo.h"
+#include "game/effects/EffectManager.h"
+#include "game/effects/FeedbackEffects.h"
 #include "game/player/PlayerRecord.h"
 #include "game/world/PicObject.h"
 #include "game/world/World.h"
@@ -211,6 +213,9 @@ bool World::_cmpObjWithGoal(PicObject* obj) {
             if (m_objCountLabels[i]) m_objCountLabels[i]->setText(createStringFromFormat("%d", o.count));
             if (o.count == 1 && m_player->m_language == 0 && m_objNameLabels[i])
                 m_objNameLabels[i]->setText(PicInfoManager::getSingleton().getLocaleInfo(o.tag).singularName);
+            EffectManager* effects = EffectManager::getSingletonPtr();
+            if (effects && m_blocks[i] && !effects->hasEffect("ObjBoardEffect"))
+                effects->addEffect(new EatTimeCoinEffect("ObjBoardEffect", m_blocks[i], 0.1f, 1));
         } else {
             finished[i] = true;
         }

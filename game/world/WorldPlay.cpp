@@ -16,6 +16,8 @@
 #include "game/data/LevelInfo.h"
 #include "game/data/MissionManager.h"
 #include "game/data/PicInfo.h"
+#include "game/effects/EffectManager.h"
+#include "game/effects/FeedbackEffects.h"
 #include "game/player/GameRecord.h"
 #include "game/player/PlayerRecord.h"
 #include "game/world/PicObject.h"
@@ -221,6 +223,13 @@ void World::fail() {
 
 // ---- credits
 
+void World::_pulseIcon(const char* name, Entity* icon, float amplitude, float duration) {
+    EffectManager* effects = EffectManager::getSingletonPtr();
+    if (!effects || !icon || !m_active || m_mode != LEVEL_PLAY) return;
+    const std::string effect = createStringFromFormat("%s%d", name, m_worldIndex);
+    if (!effects->hasEffect(effect)) effects->addEffect(new EatTimeCoinEffect(effect, icon, amplitude, duration));
+}
+
 void World::addTime(float x) {
     m_timeLeft += x;
     if (m_levelType == 3 && m_timeLeft > m_player->m_endlessTimeCap) m_timeLeft = m_player->m_endlessTimeCap;
@@ -229,22 +238,35 @@ void World::addTime(float x) {
     else if (m_timeLeft < 10)
         _setBlink(true);
     _changeTime(static_cast<int>(m_timeLeft));
+    _pulseIcon("TimeBoardEffect", m_timeIcon, x >= 0 ? 0.2f : -0.2f, 1);
 }
 
 void World::addCoin(int n) {
     m_coinsGot = addCapped(m_coinsGot, n);
     m_player->m_coin = addCapped(m_player->m_coin, n);
     notifyAllUIPlayerRecordChange(RECORD_CHANGE_COIN);
+    _pulseIcon("CoinBoardEffect", m_coinIcon, std::min((n / 3 + 1) * 0.2f, 0.5f), std::max(1 - n / 20.0f, 0.5f));
+}
+
+void World::_showAmount(std::string const& text, Vector2 const& point, float dy, Color const& colour) {
+    EffectManager* effects = EffectManager::getSingletonPtr();
+    if (!effects) return;
+    const Vector2 at(point.x > 400 ? point.x - 40 : point.x + 40, point.y + dy);
+    effects->addEffect(new TextEffect(text, at, 4, m_scene, 24, randomRangeFloat(-15, 15), colour));
 }
 
 void World::createAddCoinText(int n, Vector2 const& point) {
     if (n == 0) return;
-    (void)point;
+    const std::string text = n > 1 ? createStringFromFormat(getLocaleString("+%d coins!").c_str(), n)
+                                   : getLocaleString("+1 coin!");
+    _showAmount(text, point, -24, Color(0.984f, 0.684f, 0.090f));
 }
 
 void World::createAddTimeText(float t, Vector2 const& point) {
     if (t > -0.1f && t < 0.1f) return;
-    (void)point;
+    const bool gain = t > 0;
+    _showAmount(getTimeString(t), point, gain ? 24.0f : 0.0f,
+                gain ? Color(42 / 256.0f, 92 / 256.0f, 170 / 256.0f) : Color(237 / 256.0f, 25 / 256.0f, 65 / 256.0f));
 }
 
 // ---- labels and the warning
@@ -436,13 +458,14 @@ void World::_createUIs() {
     const int wi = m_worldIndex;
     auto name = [wi](const char* base) { return createStringFromFormat("%s%d", base, wi); };
     const Color white(1, 1, 1, 1);
+    const Color ink(0.1f, 0.2f, 0.4f, 1);
     const float topY = m_smallScreen ? 305.0f : 340.0f;
     const float step = (isWideScreen() && m_levelType != 6) ? 150.0f : 130.0f;
     for (int i = 0; i < OBJECTIVE_SLOTS; ++i) {
         m_objectives[i] = Objective();
         const float cx = 20 + i * step;
         m_objNameLabels[i] = m_ui->addLabel(createStringFromFormat("ObjName%d_%d", wi, i), "",
-                                            TextInfo(22, Vector2(100, 30), white, false, false),
+                                            TextInfo(22, Vector2(100, 30), ink, false, false),
                                             Rectangle(cx + 26, cx + 126, topY + 15, topY - 15), 6,
                                             UILabel::ALIGN_BOTTOM_LEFT);
         m_objNameLabels[i]->setVisible(false);
@@ -459,7 +482,7 @@ void World::_createUIs() {
     m_stageBoard = m_scene->addEntity(Entity::genRandName(), createStringFromFormat("StageBoard%d", m_bgIndex),
                                       boardCentre - boardSize * 0.5f, boardSize, 5);
     m_stageBoard->setScreenFixed(true);
-    m_stageLabel = m_ui->addLabel(name("StageLabel"), "", TextInfo(16, boardSize, white, false, false),
+    m_stageLabel = m_ui->addLabel(name("StageLabel"), "", TextInfo(16, boardSize, ink, false, false),
                                   Rectangle(boardCentre.x - 30, boardCentre.x + 30, boardCentre.y + 14,
                                             boardCentre.y - 14),
                                   6, UILabel::ALIGN_CENTER);
@@ -472,7 +495,7 @@ void World::_createUIs() {
     m_coinIcon->setScreenFixed(true);
     m_timeIcon = m_scene->addEntity(Entity::genRandName(), "Time", Vector2(405, barY) - icon * 0.5f, icon, 6);
     m_timeIcon->setScreenFixed(true);
-    m_coinLabel = m_ui->addLabel(name("CoinLabel"), "", TextInfo(16, Vector2(44, 16), white, false, false),
+    m_coinLabel = m_ui->addLabel(name("CoinLabel"), "", TextInfo(16, Vector2(44, 16), ink, false, false),
                                  Rectangle(358, 402, barY + 8, barY - 8), 6, UILabel::ALIGN_BOTTOM_LEFT);
     _changeCoin();
     m_timeLabel = m_ui->addLabel(name("TimeLabel"), "", TextInfo(16, Vector2(64, 16), Color(0, 0, 1), false, false),

@@ -4,7 +4,10 @@
 #include "engine/services/Platform.h"
 #include "engine/LocaleManager.h"
 #include "engine/SceneManager.h"
+#include "engine/Globals.h"
+#include "engine/ParticleSystem.h"
 #include "game/effects/EffectManager.h"
+#include "game/effects/FeedbackEffects.h"
 #include "game/player/PlayerRecord.h"
 #include "game/world/PicObject.h"
 #include "game/world/World.h"
@@ -25,7 +28,12 @@ void removeEffectNamed(std::string const& name) {
 
 void World::_setHint(PicObject* obj) {
     _removeHint();
+    EffectManager* effects = EffectManager::getSingletonPtr();
+    if (!effects) return;
+    auto* shake = new ShakeEffect(obj->m_entity, m_scene);
+    m_hintEffect = shake->getName();
     m_hintTarget = obj->m_serial;
+    effects->addEffect(shake);
 }
 
 void World::_removeHint() {
@@ -65,6 +73,28 @@ void World::onAddTimeSkillBtnClick(IUIComponent const*) {
     notifyAllUIPlayerRecordChange(RECORD_CHANGE_TIME);
     const int t = static_cast<int>(m_player->m_timeItemBonus);
     addTime(static_cast<float>(t));
+    _showBonusBurst(t);
+}
+
+void World::_showBonusBurst(int seconds) {
+    EffectManager* effects = EffectManager::getSingletonPtr();
+    if (!effects) return;
+    Camera const& camera = m_scene->getCamera();
+    const Vector2 at(camera.getPosition().x + m_screenWidth / 2, m_screenHeight / 2 - camera.getAnchor().y);
+    effects->addEffect(new TextEffect(createStringFromFormat(getLocaleString("+%ds!").c_str(), seconds), at, 4,
+                                      m_scene, 32, randomRangeFloat(-15, 15),
+                                      Color(0.98828125f, 0.72265625f, 0.19921875f, 1)));
+    auto* stars = new ParticleExplosion(m_scene, ParticleSystem::genRandName(), Vector2(m_screenWidth / 2, 200));
+    if (stars->initWithTotalParticles(700)) {
+        stars->setTexture("effect/stars.png");
+        stars->setIsBlendAdditive(true);
+        stars->setStartColor(Color(0.5f, 0.5f, 0.5f, 1));
+        stars->setStartColorVar(Color(0.5f, 0.5f, 0.5f, 1));
+        stars->setEndColor(Color(0.1f, 0.1f, 0.1f, 0.2f));
+        stars->setEndColorVar(Color(0.1f, 0.1f, 0.1f, 0.2f));
+    }
+    stars->setScreenFixed(true);
+    m_scene->addParticleSystem(stars);
 }
 
 void World::onClearDirtSkillBtnClick(IUIComponent const*) {
