@@ -81,7 +81,9 @@ void nativeInit(int width, int height) {
     platformLog(LogPriority::Debug, TAG, "Reset");
 }
 
-void nativeRender() {
+namespace {
+
+void drawFrame(bool advance) {
     glPushMatrix();
     drainGLErrors("glPushMatrix");
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
@@ -91,12 +93,18 @@ void nativeRender() {
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     drainGLErrors("glClear");
     if (StateManager* states = StateManager::getSingletonPtr()) {
-        states->update(animationInterval);
+        if (advance) states->update(animationInterval);
         states->render();
     }
     glPopMatrix();
     drainGLErrors("glPopMatrix");
 }
+
+}  // namespace
+
+void nativeRender() { drawFrame(true); }
+
+void nativeRedraw() { drawFrame(false); }
 
 void nativeOnPause() {
     if (Application* app = Application::getSingletonPtr()) app->applicationDidEnterBackground();

@@ -7,6 +7,9 @@
 
 void nativeInit(int width, int height);
 void nativeRender();
+// Draws the current frame again without advancing the game (for a host's screenshot of a
+// frame it has already presented).
+void nativeRedraw();
 void nativeOnPause();
 void nativeOnResume();
 void nativeTouchesBegin(int id, float x, float y);

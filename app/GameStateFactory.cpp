@@ -1,11 +1,14 @@
 #include "app/GameStateFactory.h"
 
+#include "game/states/StateMainGame.h"
+
 namespace Zem {
 
 IState* GameStateFactory::createStateById(int id, void* data) {
-    (void)data;  // read by the rows that use the data word
     switch (id) {
         // One case per screen, each added with its screen.
+        case 2:
+            return new StateMainGame(stateDataToInt(data) != 9999);
         default:
             return nullptr;
     }

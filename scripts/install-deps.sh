@@ -16,6 +16,8 @@ PACKAGES=(
   libpango1.0-dev libcairo2-dev fontconfig fonts-wqy-microhei
   # images, atlas description, networking
   libpng-dev libjpeg62-turbo-dev libtinyxml2-dev libenet-dev
+  # JSON of the world description (header-only)
+  nlohmann-json3-dev
   # virtual display and screenshots for the desktop host checks
   xvfb xauth imagemagick
 )

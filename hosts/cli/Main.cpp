@@ -10,6 +10,7 @@
 #include "backends/headless/HeadlessGL.h"
 #include "backends/headless/RecordingAudioPlayer.h"
 #include "engine/services/Services.h"
+#include "hosts/common/ControlLoop.h"
 #include "hosts/common/HostOptions.h"
 #include "hosts/common/HostRuntime.h"
 #include "hosts/common/InputScript.h"
@@ -37,6 +38,9 @@ public:
         if (m_runtime) m_runtime->answerAlert(ok);
     }
     bool shouldStop() override { return m_runtime && m_runtime->exitRequested(); }
+    void afterFrame() override {
+        if (m_runtime) m_runtime->afterFrame();
+    }
 
 private:
     Zem::HeadlessGL& m_gl;
@@ -58,7 +62,8 @@ int main(int argc, char** argv) {
         std::fputs(ZemHost::hostUsage("zem-cli").c_str(), stdout);
         std::fputs("zem-cli always renders offscreen. Without --frames it draws 60 frames, or up to the\n"
                    "last frame of the --input script when that is later. The run ends early when the\n"
-                   "game asks the host to exit (the back key's exit alert).\n",
+                   "game asks the host to exit (the back key's exit alert). With --control it draws\n"
+                   "only the frames the commands ask for; --frames and --screenshot do not apply.\n",
                    stdout);
         return 0;
     }
@@ -89,8 +94,16 @@ int main(int argc, char** argv) {
     }
     host.setRuntime(&runtime);
 
+    if (options.control) ZemHost::ControlLoop::reserveStandardOutput();
     nativeInit(width, height);
+    runtime.requestStartState();
     ZemHost::FrameRunner runner(host, events);
+    if (options.control) {
+        ZemHost::ControlLoop control(runner, host);
+        control.runOnStandardStreams();
+        std::fprintf(stderr, "zem-cli: %d frames at %dx%d\n", runner.frame(), width, height);
+        return 0;
+    }
     int frames = options.frames >= 0 ? options.frames : std::max(kDefaultFrames, runner.lastScriptedFrame());
     bool ok = runner.run(frames, options.screenshot);
     if (!ok) std::fprintf(stderr, "zem-cli: %s\n", runner.lastError().c_str());
@@ -99,3 +112,7 @@ int main(int argc, char** argv) {
                 options.screenshot.empty() || !ok ? "" : options.screenshot.c_str());
     return ok ? 0 : 1;
 }
+
+// fontconfig keeps its configuration and font patterns in process-wide caches that are
+// unreachable by design at exit (a sanitizer build would report them as leaks).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

@@ -74,6 +74,8 @@ bool parseHostOptions(int argc, const char* const* argv, HostOptions& out, std::
             if (!flag(out.offscreen)) return false;
         } else if (arg == "--verbose" || arg == "-v") {
             if (!flag(out.verbose)) return false;
+        } else if (arg == "--control") {
+            if (!flag(out.control)) return false;
         } else if (arg == "--frames") {
             long n;
             if (!need()) return false;
@@ -89,13 +91,25 @@ bool parseHostOptions(int argc, const char* const* argv, HostOptions& out, std::
                 return false;
             }
             out.seedSet = true;
+        } else if (arg == "--state") {
+            if (!need()) return false;
+            size_t colon = value.find(':');
+            long id = 0, data = 0;
+            if (!parseLong(value.substr(0, colon), 1, INT_MAX, id) ||
+                (colon != std::string::npos && !parseLong(value.substr(colon + 1), INT_MIN, INT_MAX, data))) {
+                error = "--state needs ID or ID:DATA (whole numbers, ID >= 1), not '" + value + "'";
+                return false;
+            }
+            out.startState = static_cast<int>(id);
+            out.startData = static_cast<int>(data);
         } else if (arg == "--size") {
             if (!need()) return false;
             if (!parseSize(value, out.width, out.height)) {
                 error = "--size needs WxH (1-16384 each), not '" + value + "'";
                 return false;
             }
-        } else if (arg == "--screenshot" || arg == "--input" || arg == "--assets" || arg == "--data-dir") {
+        } else if (arg == "--screenshot" || arg == "--input" || arg == "--assets" || arg == "--data-dir" ||
+                   arg == "--name") {
             if (!need()) return false;
             if (value.empty()) {
                 error = arg + " needs a non-empty value";
@@ -104,6 +118,7 @@ bool parseHostOptions(int argc, const char* const* argv, HostOptions& out, std::
             std::string& target = arg == "--screenshot" ? out.screenshot
                                   : arg == "--input"    ? out.input
                                   : arg == "--assets"   ? out.assets
+                                  : arg == "--name"     ? out.name
                                                         : out.dataDir;
             target = value;
         } else {
@@ -128,6 +143,12 @@ std::string hostUsage(const char* program) {
            "  --seed N             fix the random seed so that a run replays exactly\n"
            "  --offscreen          render without a window\n"
            "  --verbose            log everything (debug lines and host calls)\n"
+           "  --control            read commands from standard input, one a line, and answer each:\n"
+           "                       step N, tap X Y, down ID X Y, move ID X Y, up ID X Y, key back,\n"
+           "                       dump (the screen and world as JSON), shot FILE, quit\n"
+           "  --name NAME          the new player's name on the first-start screen (default Player)\n"
+           "  --state ID[:DATA]    open that screen first instead of the start menu (2:0 a story\n"
+           "                       level, 2:10 endless play)\n"
            "  --help               this list\n";
 }
 

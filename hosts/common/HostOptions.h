@@ -17,6 +17,10 @@ struct HostOptions {
     long seed = 0;
     bool offscreen = false;   // --offscreen
     bool verbose = false;     // --verbose
+    bool control = false;     // --control: commands from standard input, one answer line each
+    std::string name = "Player";  // --name NAME: the new player's answer on the first-start screen
+    int startState = 0;       // --state ID[:DATA]: the screen to open instead of the start menu
+    int startData = 0;
     bool help = false;        // --help
 
     int surfaceWidth() const { return width > 0 ? width : (wide ? 568 : 480); }

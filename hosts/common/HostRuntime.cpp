@@ -16,6 +16,8 @@
 #include "backends/common/PangoTextRasterizer.h"
 #include "engine/services/SaveFile.h"
 #include "engine/services/Services.h"
+#include "game/states/StateManager.h"
+#include "platform/entries/HostEntries.h"
 
 namespace ZemHost {
 
@@ -191,6 +193,10 @@ void HostRuntime::registerHandlers() {
         m_exitRequested = true;
         return HostValue();
     });
+    r.add(Zem::HOST_GAME_LOGIC, "startFirstView", "()V", [this](const HostArgs&) {
+        m_firstViewPending = true;
+        return HostValue();
+    });
     r.add(Zem::HOST_GAME_LOGIC, "exitGame", "()V", [this](const HostArgs&) {
         m_exitRequested = true;
         return HostValue();
@@ -211,6 +217,19 @@ void HostRuntime::registerHandlers() {
                                m_alert.button2.c_str());
               return HostValue();
           });
+}
+
+void HostRuntime::afterFrame() {
+    if (!m_firstViewPending) return;
+    m_firstViewPending = false;
+    Zem::platformLog(Zem::LogPriority::Info, "host", "new player \"%s\" with character 1", m_options.name.c_str());
+    Zem::StartViewActivity::nativeStartChoosePlayer(1, m_options.name);
+}
+
+void HostRuntime::requestStartState() const {
+    if (m_options.startState <= 0) return;
+    if (Zem::StateManager* states = Zem::StateManager::getSingletonPtr())
+        states->newSetState(m_options.startState, Zem::stateDataFromInt(m_options.startData), false, true);
 }
 
 void HostRuntime::answerAlert(bool ok) {

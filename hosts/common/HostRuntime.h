@@ -13,6 +13,8 @@
 //   renderer     getIsSupportNPOT (the current GL context's extensions)
 //   bitmap       getScale (1)
 //   activity     showCustomMessageBox (kept as pendingAlert(); answer it with answerAlert())
+//   GameLogicJNI startFirstView (the first-start screen: answered by afterFrame() with the
+//                --name option and character 1)
 #include <map>
 #include <memory>
 #include <string>
@@ -80,6 +82,12 @@ public:
     // Closes the open box with the first (ok) or second button: nativeOnCustomDialogBtnOK or
     // ...Cancel. Does nothing when no box is open.
     void answerAlert(bool ok);
+    // Between frames: answers the first-start screen the game asked for, as the host's screen
+    // would (nativeStartChoosePlayer with character 1 and the --name option).
+    void afterFrame();
+    // After the first nativeInit: asks for the --state screen (carried out by the first frame).
+    void requestStartState() const;
+    bool firstViewPending() const { return m_firstViewPending; }
 
 private:
     class Bridge;
@@ -97,6 +105,7 @@ private:
     bool m_installed = false;
     bool m_exitRequested = false;
     bool m_alertOpen = false;
+    bool m_firstViewPending = false;
     HostAlert m_alert;
 };
 

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/Entries.h"
+#include "game/states/DescribeWorld.h"
 
 namespace ZemHost {
 
@@ -119,9 +120,9 @@ bool parseInputScript(const std::string& text, std::vector<InputEvent>& out, std
         } else if (cmd == "alert") {
             if (w.size() != 3 || (w[2] != "ok" && w[2] != "cancel")) return fail("alert expects 'ok' or 'cancel'");
             e.kind = w[2] == "ok" ? InputEvent::Kind::AlertOk : InputEvent::Kind::AlertCancel;
-        } else if (cmd == "shot") {
-            if (w.size() != 3) return fail("shot expects one file name (no spaces)");
-            e.kind = InputEvent::Kind::Shot;
+        } else if (cmd == "shot" || cmd == "dump") {
+            if (w.size() != 3) return fail(cmd + " expects one file name (no spaces)");
+            e.kind = cmd == "shot" ? InputEvent::Kind::Shot : InputEvent::Kind::Dump;
             e.path = w[2];
         } else {
             return fail("unknown command '" + cmd + "'");
@@ -132,6 +133,13 @@ bool parseInputScript(const std::string& text, std::vector<InputEvent>& out, std
                      [](const InputEvent& a, const InputEvent& b) { return a.frame < b.frame; });
     out = std::move(events);
     return true;
+}
+
+bool writeDescription(const std::string& path) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << Zem::describeWorld() << "\n";
+    out.close();
+    return static_cast<bool>(out);
 }
 
 bool loadInputScript(const std::string& path, std::vector<InputEvent>& out, std::string& error) {
@@ -183,7 +191,8 @@ bool FrameRunner::deliver(const InputEvent& e) {
         case K::AlertOk: m_host.answerAlert(true); break;
         case K::AlertCancel: m_host.answerAlert(false); break;
         case K::Shot:
-            if (!m_host.screenshot(e.path)) {
+        case K::Dump:
+            if (!(e.kind == K::Shot ? m_host.screenshot(e.path) : writeDescription(e.path))) {
                 m_error = "line " + std::to_string(e.line) + ": cannot write '" + e.path + "'";
                 return false;
             }
@@ -197,10 +206,10 @@ bool FrameRunner::step(const std::string& screenshotPath) {
     bool ok = true;
     size_t i = m_next;
     for (; i < m_events.size() && m_events[i].frame == m_frame; ++i)
-        if (m_events[i].kind != InputEvent::Kind::Shot) ok = deliver(m_events[i]) && ok;
+        if (!afterDraw(m_events[i].kind)) ok = deliver(m_events[i]) && ok;
     if (!m_paused) nativeRender();
     for (size_t j = m_next; j < i; ++j)
-        if (m_events[j].kind == InputEvent::Kind::Shot) ok = deliver(m_events[j]) && ok;
+        if (afterDraw(m_events[j].kind)) ok = deliver(m_events[j]) && ok;
     m_next = i;
     // The shot is read before the swap: a double-buffered surface's back buffer is undefined after it.
     m_stopped = m_host.shouldStop();
@@ -210,6 +219,7 @@ bool FrameRunner::step(const std::string& screenshotPath) {
         ok = false;
     }
     m_host.present();
+    m_host.afterFrame();
     return ok;
 }
 

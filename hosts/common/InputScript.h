@@ -12,16 +12,18 @@
 //   <frame> lost-context                 the GL context is destroyed and created again, then nativeInit
 //   <frame> alert ok|cancel              answers the custom alert box
 //   <frame> shot <FILE.png>              screenshot after that frame is drawn
+//   <frame> dump <FILE.json>             the screen and world description (describeWorld) after
+//                                        that frame, as one line of JSON
 //
 // Frames count from 1. Events of frame N are delivered just before frame N is drawn (a shot
-// just after), in file order. '#' starts a comment; blank lines are ignored.
+// or a dump just after), in file order. '#' starts a comment; blank lines are ignored.
 #include <string>
 #include <vector>
 
 namespace ZemHost {
 
 struct InputEvent {
-    enum class Kind { Down, Up, Move, Cancel, Key, Pause, Resume, LostContext, AlertOk, AlertCancel, Shot };
+    enum class Kind { Down, Up, Move, Cancel, Key, Pause, Resume, LostContext, AlertOk, AlertCancel, Shot, Dump };
     int frame = 0;
     Kind kind = Kind::Down;
     std::vector<int> ids;
@@ -30,6 +32,10 @@ struct InputEvent {
     std::string path;
     int line = 0;
 };
+
+// Writes the screen and world description, one line of JSON, to a file; false when it
+// cannot be written.
+bool writeDescription(const std::string& path);
 
 // Parses a whole script. On failure returns false with "line N: reason" in `error`.
 bool parseInputScript(const std::string& text, std::vector<InputEvent>& out, std::string& error);
@@ -51,6 +57,8 @@ public:
     // Polled after each frame is drawn: true ends run() early (window closed, the game asked
     // to exit), and that frame counts as the last.
     virtual bool shouldStop() { return false; }
+    // After each frame is presented (the host answers the screens the game asked for).
+    virtual void afterFrame() {}
 };
 
 // The host's frame loop. Each frame: the scripted events of that frame in file order,
@@ -81,6 +89,7 @@ public:
 
 private:
     bool deliver(const InputEvent& e);
+    static bool afterDraw(InputEvent::Kind k) { return k == InputEvent::Kind::Shot || k == InputEvent::Kind::Dump; }
 
     IFrameHost& m_host;
     std::vector<InputEvent> m_events;

@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <memory>
+
 #include "app/Entries.h"
 #include "engine/Director.h"
+#include "hosts/common/ControlLoop.h"
 
 namespace ZemHost {
 
@@ -47,6 +50,11 @@ bool DesktopFrameHost::screenshot(const std::string& path) {
 
 void DesktopFrameHost::answerAlert(bool ok) {
     if (m_runtime) m_runtime->answerAlert(ok);
+}
+
+void DesktopFrameHost::afterFrame() {
+    if (m_runtime) m_runtime->afterFrame();
+    if (m_afterFrame) m_afterFrame();
 }
 
 bool DesktopFrameHost::shouldStop() {
@@ -109,6 +117,26 @@ bool runDesktopWindow(Zem::SdlWindow& window, DesktopFrameHost& host, FrameRunne
     if (lastShotTaken) *lastShotTaken = taken;
     if (!input.paused() && !runner.paused()) nativeOnPause();
     return ok;
+}
+
+void runDesktopControl(Zem::SdlWindow* window, DesktopFrameHost& host, FrameRunner& runner, Zem::DesktopHost& desktop) {
+    std::unique_ptr<EntrySink> sink;
+    std::unique_ptr<Zem::SdlInput> input;
+    if (window) {
+        sink = std::make_unique<EntrySink>(*window, host);
+        input = std::make_unique<Zem::SdlInput>(*sink);
+    }
+    host.setAfterFrame([&]() {
+        if (input) {
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) input->handle(event, geometryOf(*window));
+        }
+        desktop.afterFrame();
+    });
+    ControlLoop control(runner, host);
+    control.runOnStandardStreams();
+    host.setAfterFrame(nullptr);
+    if (!runner.paused() && !(input && input->paused())) nativeOnPause();
 }
 
 }  // namespace ZemHost

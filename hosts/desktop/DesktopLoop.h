@@ -1,6 +1,7 @@
 #pragma once
 // The desktop host's frame loop around the shared frame runner: the surface (window or
 // offscreen), window events to the native entries, dialogs between frames, frame pacing.
+#include <functional>
 #include <string>
 
 #include "backends/desktop/DesktopHost.h"
@@ -34,6 +35,9 @@ public:
     bool screenshot(const std::string& path) override;
     void answerAlert(bool ok) override;
     bool shouldStop() override;
+    // The runtime's answers, then the hook (the control loop's window events and dialogs).
+    void afterFrame() override;
+    void setAfterFrame(std::function<void()> hook) { m_afterFrame = std::move(hook); }
 
 private:
     Zem::SdlWindow* m_window;
@@ -43,6 +47,7 @@ private:
     bool m_quit = false;
     HostRuntime* m_runtime = nullptr;
     Zem::DesktopHost* m_desktop = nullptr;
+    std::function<void()> m_afterFrame;
 };
 
 // Window events to the native entries; a resize scales and centres the design area again.
@@ -74,5 +79,10 @@ private:
 bool runDesktopWindow(Zem::SdlWindow& window, DesktopFrameHost& host, FrameRunner& runner,
                       Zem::DesktopHost& desktop, int frames, const std::string& lastShot,
                       bool* lastShotTaken = nullptr);
+
+// The --control mode: commands from standard input (ControlLoop); after each frame the
+// window's events reach the game as in runDesktopWindow and the dialogs asked for are shown.
+// Ends with the pause path (snapshot and save) unless the game is in the background already.
+void runDesktopControl(Zem::SdlWindow* window, DesktopFrameHost& host, FrameRunner& runner, Zem::DesktopHost& desktop);
 
 }  // namespace ZemHost

@@ -17,6 +17,7 @@
 #include "backends/desktop/SdlWindow.h"
 #include "backends/headless/HeadlessGL.h"
 #include "engine/services/Services.h"
+#include "hosts/common/ControlLoop.h"
 #include "hosts/common/HostOptions.h"
 #include "hosts/common/HostRuntime.h"
 #include "hosts/common/InputScript.h"
@@ -92,9 +93,17 @@ int main(int argc, char** argv) {
 
     int width, height;
     host.surfaceSize(width, height);
+    if (options.control) ZemHost::ControlLoop::reserveStandardOutput();
     nativeInit(width, height);
+    runtime.requestStartState();
 
     ZemHost::FrameRunner runner(host, events);
+    if (options.control) {
+        ZemHost::runDesktopControl(window.get(), host, runner, desktop);
+        std::fprintf(stderr, "%s: %d frames at %dx%d%s\n", kProgram, runner.frame(), width, height,
+                     window ? "" : " offscreen");
+        return 0;
+    }
     bool ok;
     bool shotTaken = true;
     if (window) {
@@ -117,3 +126,7 @@ int main(int argc, char** argv) {
                 shotWritten ? options.screenshot.c_str() : "");
     return ok ? 0 : 1;
 }
+
+// fontconfig keeps its configuration and font patterns in process-wide caches that are
+// unreachable by design at exit (a sanitizer build would report them as leaks).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

@@ -4,6 +4,8 @@
 # offscreen                 --offscreen with an input script: exit 0, screenshots of 960x640
 # window-matches-offscreen  the same run in a window under Xvfb writes the same pixels
 # wide-window               --wide opens a 1136x640 window
+# control                   --offscreen --control, and under Xvfb in a window: one answer line per
+#                           command on standard output, the play screen described, the shot written
 # no-display                without a display (and no video driver asked for) the window
 #                           mode fails and points to --offscreen and xvfb-run
 # Exit 77 (skipped) when a window is needed and Xvfb is not installed.
@@ -78,6 +80,30 @@ wide-window)
     xvfb-run -a -s "-screen 0 1280x800x24" "$program" --assets "$assets" --data-dir data --wide --frames 2 \
         --screenshot wide.png >wide.out 2>wide.err || { cat wide.err; fail "wide run failed"; }
     [ "$(png_size wide.png)" = 1136x640 ] || fail "wide.png is $(png_size wide.png)"
+    ;;
+control)
+    commands=$'step 150\ndump\ntap 480 320\nshot c.png\nnope\nquit'
+    check_control() {  # check_control NAME
+        [ "$(wc -l <"$1.out")" = 6 ] || fail "$1: not one answer per command: $(cat "$1.out")"
+        [ "$(sed -n 1p "$1.out")" = "ok frame=150" ] || fail "$1: step answered $(sed -n 1p "$1.out")"
+        sed -n 2p "$1.out" | grep -q '^{"state":2,' || fail "$1: dump answered $(sed -n 2p "$1.out" | cut -c1-80)"
+        sed -n 2p "$1.out" | grep -q '"mode":"play"' || fail "$1: the level is not in play"
+        [ "$(sed -n 3p "$1.out")" = "ok frame=151" ] || fail "$1: tap answered $(sed -n 3p "$1.out")"
+        [ "$(sed -n 5p "$1.out")" = "error unknown command 'nope'" ] || fail "$1: $(sed -n 5p "$1.out")"
+        [ "$(sed -n 6p "$1.out")" = "ok bye" ] || fail "$1: quit answered $(sed -n 6p "$1.out")"
+        [ "$(png_size c.png)" = 960x640 ] || fail "$1: c.png is $(png_size c.png)"
+    }
+    printf '%s\n' "$commands" | "$program" --assets "$assets" --data-dir data-off --seed 7 --state 2 --offscreen \
+        --control >off.out 2>off.err || { cat off.err; fail "offscreen control run exited $?"; }
+    check_control off
+    mv c.png off-c.png
+    if command -v xvfb-run >/dev/null; then
+        printf '%s\n' "$commands" | xvfb-run -a -s "-screen 0 1280x800x24" "$program" --assets "$assets" \
+            --data-dir data-win --seed 7 --state 2 --control >win.out 2>win.err \
+            || { cat win.err; fail "window control run exited $?"; }
+        check_control win
+        same_pixels off-c.png c.png
+    fi
     ;;
 no-display)
     rc=0

@@ -7,6 +7,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "tests/support/TestSupport.h"
 
@@ -150,3 +153,101 @@ TEST_F(CliTest, BackKeyEndsTheRunWhenTheGameAsksToExit) {
 }
 
 }  // namespace
+
+// The driver: dumps of the world description in a script, and the --control mode.
+class CliDriverTest : public CliTest {
+protected:
+    // zem-cli with standard input from a file; standard output only (the answers).
+    std::vector<std::string> control(const std::string& args, const std::string& commands, int* status) {
+        std::string in = write("commands.txt", commands);
+        std::string cmd = std::string(quote(ZEM_CLI_PATH)) + " --assets " + quote(ZemTest::assetsDir()) +
+                          " --data-dir " + quote(tmp.file("control-data")) + " --control " + args + " < " +
+                          quote(in) + " 2>/dev/null";
+        std::vector<std::string> lines;
+        FILE* p = popen(cmd.c_str(), "r");
+        if (!p) return lines;
+        std::string out;
+        char buf[4096];
+        for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+        int st = pclose(p);
+        *status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        for (size_t at = 0; at < out.size();) {
+            size_t nl = out.find('\n', at);
+            lines.push_back(out.substr(at, nl - at));
+            at = nl == std::string::npos ? out.size() : nl + 1;
+        }
+        return lines;
+    }
+};
+
+TEST_F(CliDriverTest, DumpsDescribeThePlayScreenAndChangeNothing) {
+    // Past the count-down: taps on the field and a drag.
+    const std::string taps = "150 tap 240 160\n153 tap 100 100\n156 down 0 400 150\n157 move 0 200 150\n"
+                             "158 move 0 50 150\n159 up 0 50 150\n";
+    const std::string dumps = "1 dump " + tmp.file("d1.json") + "\n152 dump " + tmp.file("d152.json") + "\n" +
+                              "165 dump " + tmp.file("d165.json") + "\n";
+    std::string shots[2];
+    for (int i = 0; i < 2; ++i) {
+        std::string name = i == 0 ? "plain" : "dumped";
+        std::string input = write(name + ".txt", i == 0 ? taps : taps + dumps);
+        std::string last = tmp.file(name + ".png");
+        CliRun r = cli("--seed 9 --state 2 --frames 170 --input " + quote(input) + " --screenshot " + quote(last), name);
+        ASSERT_EQ(r.status, 0) << r.out;
+        shots[i] = readFile(last);
+    }
+    EXPECT_EQ(shots[0], shots[1]);
+
+    nlohmann::json first = nlohmann::json::parse(readFile(tmp.file("d1.json")));
+    EXPECT_EQ(first["state"], 2);
+    EXPECT_EQ(first["world"]["mode"], "begin");
+    nlohmann::json d = nlohmann::json::parse(readFile(tmp.file("d152.json")));
+    EXPECT_EQ(d["world"]["mode"], "play");
+    EXPECT_EQ(d["surface"]["width"], 480);
+    EXPECT_GT(d["world"]["objects"].size(), 50u);
+    for (const char* key : {"id", "x", "y", "w", "h", "rotation", "type", "tags", "locked"})
+        EXPECT_TRUE(d["world"]["objects"][0].contains(key)) << key;
+    for (const char* key : {"clock", "stage", "maxStage", "camera", "objectives"})
+        EXPECT_TRUE(d["world"].contains(key)) << key;
+    // The tap of frame 150 is judged; the one of frame 153 is still to come.
+    EXPECT_EQ(d["world"]["found"].get<int>() + d["world"]["wrongTaps"].get<int>(), 1);
+    // The drag moved the view.
+    nlohmann::json later = nlohmann::json::parse(readFile(tmp.file("d165.json")));
+    EXPECT_GT(later["world"]["camera"]["x"].get<float>(), 100);
+}
+
+TEST_F(CliDriverTest, ControlAnswersEveryCommandOnOneLine) {
+    int status = -1;
+    std::vector<std::string> lines =
+        control("--seed 9 --state 2", "step 150\ndump\ntap 240 160\ndown 0 400 150\nmove 0 100 150\nup 0 100 150\n"
+                                      "step 2\nkey 82\nshot " + tmp.file("c.png") + "\nfly\nstep 0\ntap 1\nquit\nstep 5\n",
+                &status);
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(lines.size(), 13u);
+    EXPECT_EQ(lines[0], "ok frame=150");
+    nlohmann::json d = nlohmann::json::parse(lines[1]);
+    EXPECT_EQ(d["state"], 2);
+    EXPECT_EQ(d["world"]["mode"], "play");
+    EXPECT_EQ(lines[2], "ok frame=151");
+    EXPECT_EQ(lines[3], "ok frame=151");
+    EXPECT_EQ(lines[6], "ok frame=153");
+    EXPECT_EQ(lines[7], "ok frame=153");
+    EXPECT_EQ(lines[8], "ok frame=153");
+    EXPECT_EQ(pngSize(readFile(tmp.file("c.png"))), std::make_pair(480, 320));
+    EXPECT_EQ(lines[9], "error unknown command 'fly'");
+    EXPECT_EQ(lines[10], "error step expects a frame count of 1 or more");
+    EXPECT_EQ(lines[11], "error tap expects <x> <y>");
+    EXPECT_EQ(lines[12], "ok bye");  // nothing is read after quit
+}
+
+TEST_F(CliDriverTest, ControlShotIsTheFrameAScriptShotTakes) {
+    std::string input = write("shot.txt", "150 tap 240 160\n160 shot " + tmp.file("script.png") + "\n");
+    CliRun r = cli("--seed 4 --state 2 --frames 160 --input " + quote(input));
+    ASSERT_EQ(r.status, 0) << r.out;
+    int status = -1;
+    control("--seed 4 --state 2", "step 149\ntap 240 160\nstep 10\nshot " + tmp.file("control.png") + "\nquit\n",
+            &status);
+    EXPECT_EQ(status, 0);
+    std::string a = readFile(tmp.file("script.png")), b = readFile(tmp.file("control.png"));
+    EXPECT_EQ(pngSize(a), std::make_pair(480, 320));
+    EXPECT_EQ(a, b);
+}

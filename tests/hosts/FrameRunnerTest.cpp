@@ -12,6 +12,8 @@
 #include "engine/Director.h"
 #include "engine/services/Platform.h"
 #include "game/states/StateManager.h"
+#include "game/data/MissionManager.h"
+#include "game/player/GameRecord.h"
 #include "hosts/common/HostRuntime.h"
 #include "hosts/common/InputScript.h"
 #include "platform/HostMethods.h"
@@ -220,6 +222,30 @@ TEST_F(HostRuntimeTest, CustomAlertWaitsForItsAnswer) {
     EXPECT_EQ(runtime.pendingAlert(), nullptr);
     runtime.answerAlert(true);
     EXPECT_EQ(g_answers, std::vector<int>{0});
+}
+
+TEST_F(HostRuntimeTest, FirstStartScreenIsAnsweredAfterTheFrameWithTheName) {
+    HostOptions o = options();
+    o.name = "Ann";
+    HostRuntime runtime(o, nullptr, nullptr);
+    std::string error;
+    ASSERT_TRUE(runtime.install(error)) << error;
+    MissionManager::init();
+    GameRecord::create();
+    PlayerRecord& record = GameRecord::getSingleton().m_playerRecord;
+    ASSERT_TRUE(record.m_isNew);
+    runtime.afterFrame();  // nothing asked: nothing answered
+    EXPECT_NE(record.m_name, "Ann");
+    HostApi::startFirstView();
+    EXPECT_TRUE(runtime.firstViewPending());
+    EXPECT_NE(record.m_name, "Ann");  // not inside the host call
+    runtime.afterFrame();
+    EXPECT_FALSE(runtime.firstViewPending());
+    EXPECT_EQ(record.m_name, "Ann");
+    EXPECT_EQ(record.m_iconId, 1);
+    EXPECT_TRUE(record.isPlayerUnlock(1));
+    GameRecord::destroy();
+    MissionManager::destroy();
 }
 
 TEST_F(HostRuntimeTest, SeedIsFixedOnlyWhenAsked) {

@@ -88,6 +88,41 @@ TEST(HostOptions, BadCommandLinesSayWhy) {
     }
 }
 
+TEST(HostOptions, DriverOptions) {
+    struct Case {
+        std::vector<const char*> args;
+        bool ok;
+        bool control;
+        std::string name;
+        int state, data;
+        std::string error;
+    } cases[] = {
+        {{}, true, false, "Player", 0, 0, ""},
+        {{"--control", "--name", "Ann Lee", "--state", "2:10"}, true, true, "Ann Lee", 2, 10, ""},
+        {{"--state=2", "--name=Bo"}, true, false, "Bo", 2, 0, ""},
+        {{"--state", "2:-5"}, true, false, "Player", 2, -5, ""},
+        {{"--control=1"}, false, false, "", 0, 0, "--control takes no value"},
+        {{"--name="}, false, false, "", 0, 0, "--name needs a non-empty value"},
+        {{"--state", "0"}, false, false, "", 0, 0, "--state needs ID or ID:DATA (whole numbers, ID >= 1), not '0'"},
+        {{"--state", "2:x"}, false, false, "", 0, 0, "--state needs ID or ID:DATA (whole numbers, ID >= 1), not '2:x'"},
+    };
+    for (const Case& c : cases) {
+        HostOptions o;
+        std::string error;
+        ASSERT_EQ(parse(c.args, o, error), c.ok) << error;
+        if (!c.ok) {
+            EXPECT_EQ(error, c.error);
+            continue;
+        }
+        EXPECT_EQ(o.control, c.control);
+        EXPECT_EQ(o.name, c.name);
+        EXPECT_EQ(o.startState, c.state);
+        EXPECT_EQ(o.startData, c.data);
+    }
+    for (const char* opt : {"--control", "--name NAME", "--state ID[:DATA]"})
+        EXPECT_NE(hostUsage("zem-cli").find(opt), std::string::npos) << opt;
+}
+
 TEST(HostOptions, HelpListsEveryOption) {
     HostOptions o;
     std::string error;
@@ -138,6 +173,18 @@ TEST(InputScript, EveryCommand) {
     EXPECT_EQ(ev[6].key, 4);
     EXPECT_EQ(ev[7].key, 82);
     EXPECT_EQ(ev[13].path, "out/a.png");
+}
+
+TEST(InputScript, DumpIsAFileAfterTheFrame) {
+    std::vector<InputEvent> ev;
+    std::string error;
+    ASSERT_TRUE(parseInputScript("3 dump out/world.json\n", ev, error)) << error;
+    ASSERT_EQ(ev.size(), 1u);
+    EXPECT_EQ(ev[0].kind, Kind::Dump);
+    EXPECT_EQ(ev[0].frame, 3);
+    EXPECT_EQ(ev[0].path, "out/world.json");
+    EXPECT_FALSE(parseInputScript("3 dump\n", ev, error));
+    EXPECT_EQ(error, "line 1: dump expects one file name (no spaces)");
 }
 
 TEST(InputScript, ErrorsNameTheLine) {

@@ -1,0 +1,39 @@
+#pragma once
+// A read-only description of what is on screen, for scripts and tests: the state id, the
+// visible widgets of the current screen's window and, when a playfield lives, the world
+// (phase, clock, stage, camera, open objectives, every picture object). Positions are
+// surface pixels, origin top-left, as the hosts' input scripts use. Describing draws no
+// random number and changes nothing.
+//
+// Top-level keys: "state", "surface", "window", "world" (null without a playfield), then
+// the parts registered with addDescriptionPart under their own keys.
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Geometry.h"
+
+namespace Zem {
+
+class IUIComponent;
+class UIWindow;
+
+nlohmann::json describeWorldJson();
+// The description as one line of JSON.
+std::string describeWorld();
+
+// Adds (or replaces) a top-level part; `part` returns its value (null when it has nothing).
+// A part may not take one of the fixed keys.
+void addDescriptionPart(std::string const& key, std::function<nlohmann::json()> part);
+void removeDescriptionPart(std::string const& key);
+
+// Design units (origin bottom-left) to surface pixels (origin top-left).
+Vector2 designToSurface(Vector2 const& p);
+// One widget: "name", "kind" (button, label, frame), "caption" (the text shown; "" when none),
+// "picture" (buttons and frames), "x", "y" (centre), "w", "h".
+nlohmann::json describeWidget(IUIComponent const& widget, Vector2 const& windowOffset);
+// The visible widgets of a window in drawing order.
+nlohmann::json describeWindow(UIWindow const& window);
+
+}  // namespace Zem

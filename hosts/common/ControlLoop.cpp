@@ -1,0 +1,180 @@
+#include "hosts/common/ControlLoop.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <iostream>
+#include <streambuf>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "app/Entries.h"
+#include "game/states/DescribeWorld.h"
+
+namespace ZemHost {
+
+namespace {
+
+bool toInt(const std::string& s, int& out) {
+    char* end = nullptr;
+    errno = 0;
+    long v = std::strtol(s.c_str(), &end, 10);
+    if (s.empty() || *end || errno || v < INT_MIN || v > INT_MAX) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+bool toFloat(const std::string& s, float& out) {
+    char* end = nullptr;
+    errno = 0;
+    float v = std::strtof(s.c_str(), &end);
+    if (s.empty() || *end || errno || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+// An output stream buffer writing straight to a file descriptor.
+class FdBuf : public std::streambuf {
+public:
+    explicit FdBuf(int fd) : m_fd(fd) {}
+
+protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        char ch = traits_type::to_char_type(c);
+        return writeAll(&ch, 1) ? c : traits_type::eof();
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override { return writeAll(s, n) ? n : 0; }
+
+private:
+    bool writeAll(const char* s, std::streamsize n) {
+        while (n > 0) {
+            ssize_t w = ::write(m_fd, s, static_cast<size_t>(n));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) return false;
+            s += w;
+            n -= w;
+        }
+        return true;
+    }
+    int m_fd;
+};
+
+}  // namespace
+
+namespace {
+int s_answerFd = -1;
+}
+
+void ControlLoop::reserveStandardOutput() {
+    if (s_answerFd >= 0) return;
+    std::fflush(stdout);
+    s_answerFd = ::dup(STDOUT_FILENO);
+    if (s_answerFd >= 0) ::dup2(STDERR_FILENO, STDOUT_FILENO);
+}
+
+void ControlLoop::runOnStandardStreams() {
+    reserveStandardOutput();
+    if (s_answerFd < 0) {
+        run(std::cin, std::cout);
+        return;
+    }
+    FdBuf buf(s_answerFd);
+    std::ostream out(&buf);
+    run(std::cin, out);
+}
+
+std::string ControlLoop::ok() const { return "ok frame=" + std::to_string(m_runner.frame()); }
+
+std::string ControlLoop::stepFrames(int n) {
+    std::string failed;
+    for (int i = 0; i < n; ++i) {
+        if (!m_runner.step()) failed = m_runner.lastError();
+        if (m_runner.stopped()) {
+            m_finished = true;
+            break;
+        }
+    }
+    if (!failed.empty()) return "error " + failed;
+    return ok();
+}
+
+std::string ControlLoop::execute(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> w;
+    for (std::string s; in >> s;) w.push_back(s);
+    if (w.empty()) return "error empty command";
+    const std::string& cmd = w[0];
+
+    if (cmd == "step") {
+        int n;
+        if (w.size() != 2 || !toInt(w[1], n) || n < 1) return "error step expects a frame count of 1 or more";
+        return stepFrames(n);
+    }
+    if (cmd == "tap") {
+        float x, y;
+        if (w.size() != 3 || !toFloat(w[1], x) || !toFloat(w[2], y)) return "error tap expects <x> <y>";
+        nativeTouchesBegin(0, x, y);
+        std::string answer = stepFrames(1);
+        nativeTouchesEnd(0, x, y);
+        return answer;
+    }
+    if (cmd == "down" || cmd == "move" || cmd == "up") {
+        int id;
+        float x, y;
+        if (w.size() != 4 || !toInt(w[1], id) || !toFloat(w[2], x) || !toFloat(w[3], y))
+            return "error " + cmd + " expects <id> <x> <y>";
+        if (cmd == "down")
+            nativeTouchesBegin(id, x, y);
+        else if (cmd == "up")
+            nativeTouchesEnd(id, x, y);
+        else
+            nativeTouchesMove(&id, &x, &y, 1);
+        return ok();
+    }
+    if (cmd == "key") {
+        int code;
+        if (w.size() != 2) return "error key expects a key code or 'back'";
+        if (w[1] == "back")
+            code = 4;
+        else if (!toInt(w[1], code))
+            return "error bad key code '" + w[1] + "'";
+        nativeKeyDown(code);
+        return ok();
+    }
+    if (cmd == "dump") {
+        if (w.size() != 1) return "error dump takes no arguments";
+        return Zem::describeWorld();
+    }
+    if (cmd == "shot") {
+        if (w.size() != 2) return "error shot expects one file name (no spaces)";
+        // The frame presented last, drawn again: a presented back buffer is undefined.
+        nativeRedraw();
+        if (!m_host.screenshot(w[1])) return "error cannot write '" + w[1] + "'";
+        return ok();
+    }
+    if (cmd == "quit") {
+        if (w.size() != 1) return "error quit takes no arguments";
+        m_finished = true;
+        return "ok bye";
+    }
+    return "error unknown command '" + cmd + "'";
+}
+
+void ControlLoop::run(std::istream& in, std::ostream& out) {
+    std::string line;
+    while (!m_finished && std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line[start] == '#') continue;
+        out << execute(line) << std::endl;
+    }
+}
+
+}  // namespace ZemHost

@@ -1,0 +1,119 @@
+// The play screen end to end: the game started on the offscreen surface with the pack, a
+// story level built and shown, and played by touches found through the world description.
+#include <GLES/gl.h>
+
+#include <set>
+
+#include "app/Entries.h"
+#include "app/Seed.h"
+#include "game/states/DescribeWorld.h"
+#include "game/states/StateManager.h"
+#include "engine/services/HostBridge.h"
+#include "tests/support/PlayDriver.h"
+#include "tests/support/TestSupport.h"
+
+using namespace Zem;
+using json = nlohmann::json;
+
+namespace {
+
+class PlayScreenTest : public ZemTest::GLFixture {
+protected:
+    void SetUp() override {
+        GLFixture::SetUp();
+        host.add(HOST_RENDERER, "getIsSupportNPOT", "()Z", [](const HostArgs&) { return HostValue::ofBool(true); });
+        setStartupSeed(5);
+        nativeInit(kWidth, kHeight);
+    }
+    void TearDown() override {
+        clearStartupSeed();
+        GLFixture::TearDown();
+    }
+    // Opens the play screen with the data word and waits out the count-down.
+    json play(int data) {
+        StateManager::getSingleton().newSetState(2, stateDataFromInt(data), false, true);
+        driver.frames(1);
+        json d = driver.describe();
+        EXPECT_EQ(d["state"], 2);
+        EXPECT_EQ(d["world"]["mode"], "begin");
+        EXPECT_TRUE(driver.until([](json const& j) { return j["world"]["mode"] == "play"; }, 4 * 30 + 20));
+        return driver.describe();
+    }
+    static int count(json const& d, int slot) {
+        for (auto const& o : d["world"]["objectives"])
+            if (o["slot"] == slot) return o["count"];
+        return -1;
+    }
+    // Share of surface pixels that are not black.
+    double litShare() const {
+        std::vector<unsigned char> px(size_t(kWidth) * kHeight * 4);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        size_t lit = 0;
+        for (size_t i = 0; i < px.size(); i += 4) lit += (px[i] | px[i + 1] | px[i + 2]) != 0;
+        return double(lit) / (px.size() / 4);
+    }
+
+    ZemTest::PlayDriver driver;
+};
+
+TEST_F(PlayScreenTest, StoryLevelIsBuiltShownAndPlayedTapByTap) {
+    json d = play(0);
+    ASSERT_FALSE(d["world"]["objects"].empty());
+    ASSERT_FALSE(d["world"]["objectives"].empty());
+    // An ordinary level starts with ordinary pictures only, none locked.
+    for (auto const& o : d["world"]["objects"]) {
+        EXPECT_EQ(o["type"], "normal");
+        EXPECT_FALSE(o["locked"]);
+    }
+    // The field and the HUD are drawn.
+    EXPECT_GT(litShare(), 0.8);
+    ASSERT_NE(ZemTest::PlayDriver::widget(d, "TimeLabel0"), nullptr);
+    EXPECT_EQ((*ZemTest::PlayDriver::widget(d, "TimeLabel0"))["caption"], "01:00");
+    saveShot("play-screen");
+
+    // A right tap: the objective asks for one picture fewer.
+    d = driver.scrollToAnswer(d);
+    auto right = ZemTest::PlayDriver::answering(d);
+    ASSERT_FALSE(right.empty());
+    int slot = -1;
+    for (auto const& o : d["world"]["objectives"])
+        for (auto const& t : right[0]["tags"])
+            if (t == o["tag"]) slot = o["slot"];
+    const int before = count(d, slot);
+    driver.tapAt(right[0]);
+    d = driver.describe();
+    EXPECT_EQ(d["world"]["found"], 1);
+    EXPECT_EQ(d["world"]["wrongTaps"], 0);
+    EXPECT_EQ(count(d, slot), before - 1 > 0 ? before - 1 : -1);
+
+    // A wrong tap costs time.
+    auto wrong = ZemTest::PlayDriver::answeringNothing(d);
+    ASSERT_FALSE(wrong.empty());
+    const float time = d["world"]["timeLeft"];
+    driver.tapAt(wrong[0]);
+    d = driver.describe();
+    EXPECT_EQ(d["world"]["wrongTaps"], 1);
+    EXPECT_LT(d["world"]["timeLeft"].get<float>(), time - 1);
+
+    // A drag scrolls the field and is no tap.
+    driver.drag(400, 160, 100, 160, 10);
+    d = driver.describe();
+    EXPECT_GT(d["world"]["camera"]["x"].get<float>(), 100);
+    EXPECT_EQ(d["world"]["wrongTaps"], 1);
+    EXPECT_EQ(d["world"]["found"], 1);
+
+    // The description changes nothing: describing twice gives the same text.
+    EXPECT_EQ(describeWorld(), describeWorld());
+}
+
+TEST_F(PlayScreenTest, EndlessDataBuildsAnEndlessField) {
+    json d = play(10);
+    EXPECT_EQ(d["world"]["levelType"], 3);
+    EXPECT_EQ(d["world"]["field"]["width"], 3360);
+    // The stage board is hidden in endless play; its label shows the finds.
+    auto const* stage = ZemTest::PlayDriver::widget(d, "StageLabel0");
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ((*stage)["caption"], "0/MAX:0");
+}
+
+}  // namespace

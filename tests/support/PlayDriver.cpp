@@ -1,0 +1,101 @@
+#include "tests/support/PlayDriver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/Entries.h"
+#include "game/states/DescribeWorld.h"
+
+namespace ZemTest {
+
+void PlayDriver::frames(int n) {
+    for (int i = 0; i < n; ++i) nativeRender();
+}
+
+bool PlayDriver::until(std::function<bool(json const&)> const& done, int limit) {
+    for (int i = 0; i <= limit; ++i) {
+        if (done(describe())) return true;
+        if (i < limit) frames(1);
+    }
+    return false;
+}
+
+PlayDriver::json PlayDriver::describe() const { return Zem::describeWorldJson(); }
+
+void PlayDriver::tap(float x, float y) {
+    nativeTouchesBegin(0, x, y);
+    frames(1);
+    nativeTouchesEnd(0, x, y);
+    frames(1);
+}
+
+void PlayDriver::drag(float x0, float y0, float x1, float y1, int steps) {
+    nativeTouchesBegin(0, x0, y0);
+    for (int i = 1; i <= steps; ++i) {
+        int id = 0;
+        float x = x0 + (x1 - x0) * i / steps, y = y0 + (y1 - y0) * i / steps;
+        nativeTouchesMove(&id, &x, &y, 1);
+        frames(1);
+    }
+    nativeTouchesEnd(0, x1, y1);
+    frames(1);
+}
+
+PlayDriver::json PlayDriver::scrollToAnswer(json d) {
+    for (int tries = 0; tries < 12 && answering(d).empty() && !d["world"].is_null(); ++tries) {
+        // The nearest answering object, wherever it lies.
+        float best = 0;
+        bool found = false;
+        const float middle = d["surface"]["width"].get<float>() / 2;
+        for (auto const& obj : d["world"]["objects"]) {
+            if (obj["locked"] || obj["type"] != "normal") continue;
+            bool wanted = false;
+            for (auto const& o : d["world"]["objectives"])
+                for (auto const& t : obj["tags"]) wanted = wanted || t == o["tag"];
+            const float dx = obj["x"].get<float>() - middle;
+            if (wanted && (!found || std::abs(dx) < std::abs(best))) best = dx, found = true;
+        }
+        if (!found) break;
+        const float step = std::max(-middle * 0.8f, std::min(middle * 0.8f, best));
+        drag(middle + step / 2, 160, middle - step / 2, 160, 8);
+        frames(30);  // the view settles
+        d = describe();
+    }
+    return d;
+}
+
+PlayDriver::json const* PlayDriver::widget(json const& d, std::string const& name) {
+    for (json const& w : d["window"])
+        if (w["name"] == name) return &w;
+    return nullptr;
+}
+
+namespace {
+
+// Primary tags only, or secondary ones too (a tap counts either; a hint only primary ones).
+bool answers(PlayDriver::json const& d, PlayDriver::json const& obj, bool secondary) {
+    for (auto const& o : d["world"]["objectives"]) {
+        for (auto const& t : obj["tags"])
+            if (t == o["tag"]) return true;
+        if (secondary)
+            for (auto const& t : obj["secondaryTags"])
+                if (t == o["tag"]) return true;
+    }
+    return false;
+}
+
+std::vector<PlayDriver::json> pick(PlayDriver::json const& d, bool wanted) {
+    std::vector<PlayDriver::json> out;
+    if (d["world"].is_null()) return out;
+    for (auto const& obj : d["world"]["objects"])
+        if (obj["onScreen"] && !obj["locked"] && obj["type"] == "normal" && answers(d, obj, !wanted) == wanted)
+            out.push_back(obj);
+    return out;
+}
+
+}  // namespace
+
+std::vector<PlayDriver::json> PlayDriver::answering(json const& d) { return pick(d, true); }
+std::vector<PlayDriver::json> PlayDriver::answeringNothing(json const& d) { return pick(d, false); }
+
+}  // namespace ZemTest

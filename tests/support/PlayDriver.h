@@ -1,0 +1,41 @@
+#pragma once
+// Plays the started game as a person would: frames at the fixed step, touches in surface
+// pixels (origin top-left, as the hosts' scripts use), and the read-only description of
+// what is on screen to find the targets.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace ZemTest {
+
+class PlayDriver {
+public:
+    using json = nlohmann::json;
+
+    // Draws n frames (each advances the game by the fixed step).
+    void frames(int n);
+    // Frames until `done` holds for the description, at most `limit`; whether it came true.
+    bool until(std::function<bool(json const&)> const& done, int limit);
+    json describe() const;
+
+    // Down with pointer 0, a frame, up at the same point, a frame.
+    void tap(float x, float y);
+    void tapAt(json const& thing) { tap(thing["x"].get<float>(), thing["y"].get<float>()); }
+    // Down, `steps` moves (one frame each) to the end point, up, a frame.
+    void drag(float x0, float y0, float x1, float y1, int steps);
+
+    // Drags the field until an object answering an objective is on screen (at most a few
+    // drags); the description after it.
+    json scrollToAnswer(json d);
+
+    // The visible widget of the screen's window of that name, or null.
+    static json const* widget(json const& d, std::string const& name);
+    // The world's ordinary objects on screen and not locked that carry an open objective's
+    // tag as a primary tag, and those that carry none of them at all.
+    static std::vector<json> answering(json const& d);
+    static std::vector<json> answeringNothing(json const& d);
+};
+
+}  // namespace ZemTest
