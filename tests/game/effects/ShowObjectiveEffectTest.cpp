@@ -150,7 +150,9 @@ TEST_F(ShowObjectiveEffectTest, ChainStartsEachBannerWhenTheOneBeforeEnds) {
         std::string text = w.m_showObjEffect->getText();
         if (heads.empty() || heads.back() != text) heads.push_back(text);
         EXPECT_TRUE(effects().hasEffect(w.m_showObjEffect->getName()));
-        EXPECT_EQ(effects().size(), 1u + static_cast<std::size_t>(textsShowing("+5s!")));
+        // The banner, its bonus texts, and the time icon's pulse of each bonus.
+        EXPECT_EQ(effects().size(), 1u + static_cast<std::size_t>(textsShowing("+5s!")) +
+                                        (effects().hasEffect("TimeBoardEffect0") ? 1u : 0u));
         update();
     }
     EXPECT_EQ(heads, (std::vector<std::string>{"a", "b", "c"}));

@@ -23,6 +23,7 @@
 #include "game/player/GameRecord.h"
 #include "game/world/PicObject.h"
 #include "game/world/World.h"
+#include "tests/game/player/PlayerTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace ZemTest {
@@ -134,16 +135,18 @@ public:
     std::unique_ptr<Zem::World> world;
 };
 
-class WorldFixture : public ServicesFixture, public WorldEnv {
+// With the player fixture's save helpers (the record is the one WorldEnv made).
+class WorldFixture : public PlayerFixture, public WorldEnv {
 protected:
     void SetUp() override {
-        ServicesFixture::SetUp();
+        PlayerFixture::SetUp();
         setUp();
     }
     void TearDown() override {
         tearDown();
-        ServicesFixture::TearDown();
+        PlayerFixture::TearDown();
     }
+    using PlayerFixture::record;
 };
 
 }  // namespace ZemTest
