@@ -169,28 +169,28 @@ void MissionManager::saveToOctStream(OctetsStream& os) const {
     os << static_cast<int32_t>(m_finishedNum);
 }
 
-void MissionManager::readBlock(const OctetsStream& os, PlayerRecord::SavedMissions& out) {
+void MissionManager::readBlock(const OctetsStream& os, SavedMissions& out) {
     int32_t count;
     os >> count;
     out.missions.clear();
     for (int32_t i = 0; i < count; ++i) {
         int32_t type, param;
         os >> type >> param;
-        out.missions.push_back(PlayerRecord::MissionEntry{type, param});
+        out.missions.push_back(SavedMissions::Entry{type, param});
     }
     int32_t finished;
     os >> finished;
     out.finished = finished;
 }
 
-void MissionManager::applyBlock(const PlayerRecord::SavedMissions& block) {
-    for (const PlayerRecord::MissionEntry& e : block.missions)
+void MissionManager::applyBlock(const SavedMissions& block) {
+    for (const SavedMissions::Entry& e : block.missions)
         if (!m_missions.count(e.type)) m_missions.insert(std::make_pair(e.type, Mission(e.type, e.param)));
     m_finishedNum = block.finished;
 }
 
 void MissionManager::loadFromOctStream(const OctetsStream& os) {
-    PlayerRecord::SavedMissions block;
+    SavedMissions block;
     readBlock(os, block);
     applyBlock(block);
 }

@@ -7,11 +7,21 @@
 
 #include "engine/Singleton.h"
 #include "game/data/Mission.h"
-#include "game/player/PlayerRecord.h"
 
 namespace Zem {
 
 class OctetsStream;
+
+// The mission block as read from a save: (type, parameter) per mission and the finished
+// count, before the rewards are drawn.
+struct SavedMissions {
+    struct Entry {
+        int type;
+        int param;
+    };
+    std::vector<Entry> missions;
+    int finished = 0;
+};
 
 class MissionManager : public Singleton<MissionManager> {
 public:
@@ -46,9 +56,9 @@ public:
     void saveToOctStream(OctetsStream& os) const;
     void loadFromOctStream(const OctetsStream& os);
     // Reads a block without applying it (throws Protocol::Exception when cut short).
-    static void readBlock(const OctetsStream& os, PlayerRecord::SavedMissions& out);
+    static void readBlock(const OctetsStream& os, SavedMissions& out);
     // Inserts the read missions with fresh rewards (a held type keeps its entry).
-    void applyBlock(const PlayerRecord::SavedMissions& block);
+    void applyBlock(const SavedMissions& block);
 
 private:
     std::map<int, Mission> m_missions;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/MissionManager.h"
 #include "net/Octets.h"
 
 namespace Zem {
@@ -121,14 +122,7 @@ public:
     Octets encodePayload();
     // Reads a whole save file (envelope and payload) into this record and `missions`
     // without touching either on failure. False for an empty or cut payload.
-    struct MissionEntry {
-        int type;
-        int param;
-    };
-    struct SavedMissions {
-        std::vector<MissionEntry> missions;
-        int finished = 0;
-    };
+    using SavedMissions = Zem::SavedMissions;
     bool decodeSaveFile(const unsigned char* data, size_t size, SavedMissions& missions);
 
     // Saved fields.
