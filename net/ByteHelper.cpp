@@ -1,19 +1,13 @@
 #include "net/ByteHelper.h"
 
 #include <cstdlib>
-#include <vector>
 
 namespace Zem {
 namespace ByteHelper {
 
 int countRuns(const unsigned char* data, int len) {
     int runs = 0;
-    for (int i = 0; i < len;) {
-        int n = 1;
-        while (i + n < len && n < MAX_RUN && data[i + n] == data[i]) ++n;
-        i += n;
-        ++runs;
-    }
+    forEachRun(data, len, [&](unsigned char, int) { ++runs; });
     return runs;
 }
 
@@ -21,14 +15,19 @@ void confuseData(const unsigned char* data, int len, unsigned char* out, int& ou
     const unsigned char key = static_cast<unsigned char>(lrand48() & 0xff);
     int o = 0;
     out[o++] = key;
-    for (int i = 0; i < len;) {
-        int n = 1;
-        while (i + n < len && n < MAX_RUN && data[i + n] == data[i]) ++n;
-        out[o++] = static_cast<unsigned char>(data[i] + key);
-        out[o++] = static_cast<unsigned char>(n + key);
-        i += n;
-    }
+    forEachRun(data, len, [&](unsigned char value, int count) {
+        out[o++] = static_cast<unsigned char>(value + key);
+        out[o++] = static_cast<unsigned char>(count + key);
+    });
     outLen = o;
+}
+
+std::vector<unsigned char> confuse(const unsigned char* data, int len) {
+    std::vector<unsigned char> out(1 + 2 * static_cast<size_t>(countRuns(data, len)));
+    int outLen = 0;
+    confuseData(data, len, out.data(), outLen);
+    out.resize(static_cast<size_t>(outLen));
+    return out;
 }
 
 Octets restoreData(const unsigned char* data, size_t len) {

@@ -47,12 +47,9 @@ protected:
         for (int i = 0; i < 7; ++i) os << int32_t(0);
         os << int32_t(language) << int32_t(0);  // language, login list
         const Octets& p = os.data();
-        int len = static_cast<int>(p.size());
-        std::vector<unsigned char> out(1 + 2 * static_cast<size_t>(ByteHelper::countRuns(p.begin(), len)));
-        int outLen = 0;
-        ByteHelper::confuseData(p.begin(), len, out.data(), outLen);
+        const std::vector<unsigned char> out = ByteHelper::confuse(p.begin(), static_cast<int>(p.size()));
         std::ofstream(doc("player.rd"), std::ios::binary)
-            .write(reinterpret_cast<const char*>(out.data()), outLen);
+            .write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
     }
 };
 

@@ -186,6 +186,9 @@ TEST(ConfuseDataTest, RunsAndLengths) {
             EXPECT_EQ(static_cast<unsigned char>(out[2 + 2 * i] - key), c.counts[i]) << c.name << " run " << i;
         Octets back = ByteHelper::restoreData(out.data(), static_cast<size_t>(outLen));
         EXPECT_EQ(bytesOf(back), c.input) << c.name;
+        const std::vector<unsigned char> whole = ByteHelper::confuse(c.input.data(), len);
+        ASSERT_EQ(whole.size(), size_t(1 + 2 * runs)) << c.name;
+        EXPECT_EQ(bytesOf(ByteHelper::restoreData(whole.data(), whole.size())), c.input) << c.name;
     }
 }
 

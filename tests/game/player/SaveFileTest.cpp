@@ -54,12 +54,7 @@ protected:
 
     // The scrambled envelope of a payload.
     static std::vector<unsigned char> envelope(const Octets& payload) {
-        int len = static_cast<int>(payload.size());
-        std::vector<unsigned char> out(1 + 2 * static_cast<size_t>(ByteHelper::countRuns(payload.begin(), len)));
-        int outLen = 0;
-        ByteHelper::confuseData(payload.begin(), len, out.data(), outLen);
-        out.resize(static_cast<size_t>(outLen));
-        return out;
+        return ByteHelper::confuse(payload.begin(), static_cast<int>(payload.size()));
     }
 
     // A payload written field by field in the file's order.
