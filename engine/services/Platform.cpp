@@ -78,8 +78,6 @@ bool isSupportNPOT() {
     return s_npot == 1;
 }
 
-void resetPlatformCachesForTests() { s_npot = -1; }
-
 int getBitmapScale() { return HostApi::getScale(); }
 
 int getCurrentLanguage() {

@@ -45,7 +45,4 @@ int randomRange(int lo, int hi);
 // ... and a float uniform in [a, b).
 float randomRangeFloat(float a, float b);
 
-// Forgets the cached NPOT answer (tests only).
-void resetPlatformCachesForTests();
-
 }  // namespace Zem

@@ -7,10 +7,6 @@
 
 namespace Zem {
 
-namespace SaveFileHooks {
-void (*beforeReplace)(const char* tempPath) = nullptr;
-}
-
 namespace SaveFile {
 
 bool readAll(const std::string& path, std::vector<unsigned char>& out) {
@@ -51,14 +47,19 @@ void syncDirectoryOf(const std::string& path) {
 
 }  // namespace
 
-bool writeReplacing(const std::string& path, const unsigned char* data, size_t size) {
+bool writeTemporary(const std::string& path, const unsigned char* data, size_t size) {
     const std::string temp = path + ".tmp";
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return false;
     bool ok = writeAll(fd, data, size) && fsync(fd) == 0;
     ok = close(fd) == 0 && ok;
-    if (ok && SaveFileHooks::beforeReplace) SaveFileHooks::beforeReplace(temp.c_str());
-    if (!ok || rename(temp.c_str(), path.c_str()) != 0) {
+    if (!ok) unlink(temp.c_str());
+    return ok;
+}
+
+bool replaceWithTemporary(const std::string& path) {
+    const std::string temp = path + ".tmp";
+    if (rename(temp.c_str(), path.c_str()) != 0) {
         unlink(temp.c_str());
         return false;
     }
@@ -66,5 +67,24 @@ bool writeReplacing(const std::string& path, const unsigned char* data, size_t s
     return true;
 }
 
+bool writeReplacing(const std::string& path, const unsigned char* data, size_t size) {
+    return writeTemporary(path, data, size) && replaceWithTemporary(path);
+}
+
 }  // namespace SaveFile
+
+bool DiskFileWriter::readAll(const std::string& path, std::vector<unsigned char>& out) {
+    return SaveFile::readAll(path, out);
+}
+
+bool DiskFileWriter::writeReplacing(const std::string& path, const unsigned char* data, size_t size) {
+    return SaveFile::writeReplacing(path, data, size);
+}
+
+IFileWriter& fileWriter() {
+    static DiskFileWriter s_disk;
+    IFileWriter* injected = services().writer;
+    return injected ? *injected : s_disk;
+}
+
 }  // namespace Zem

@@ -3,13 +3,9 @@
 #include <string>
 #include <vector>
 
-namespace Zem {
+#include "engine/services/Services.h"
 
-// Test hook of the writer: called after the new content has been written and synced to its
-// temporary file, just before it replaces the file.
-namespace SaveFileHooks {
-extern void (*beforeReplace)(const char* tempPath);
-}  // namespace SaveFileHooks
+namespace Zem {
 
 namespace SaveFile {
 
@@ -19,6 +15,18 @@ bool readAll(const std::string& path, std::vector<unsigned char>& out);
 // it over `path` and syncs the directory. On any failure the temporary file is removed and
 // `path` keeps its previous content.
 bool writeReplacing(const std::string& path, const unsigned char* data, size_t size);
+// The two steps of writeReplacing: "<path>.tmp" written and synced (removed on failure) ...
+bool writeTemporary(const std::string& path, const unsigned char* data, size_t size);
+// ... then renamed over `path` and the directory synced (the temporary file removed on failure).
+bool replaceWithTemporary(const std::string& path);
 
 }  // namespace SaveFile
+
+// The disk writer behind fileWriter().
+class DiskFileWriter : public IFileWriter {
+public:
+    bool readAll(const std::string& path, std::vector<unsigned char>& out) override;
+    bool writeReplacing(const std::string& path, const unsigned char* data, size_t size) override;
+};
+
 }  // namespace Zem

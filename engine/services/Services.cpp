@@ -2,12 +2,33 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <ctime>
 
 namespace Zem {
 
 Services& services() {
     static Services s;
     return s;
+}
+
+namespace {
+
+class LocalClock : public IClock {
+public:
+    int dayOfYear() override {
+        time_t now = time(nullptr);
+        struct tm local;
+        localtime_r(&now, &local);
+        return local.tm_yday;
+    }
+};
+
+}  // namespace
+
+IClock& clockService() {
+    static LocalClock s_local;
+    IClock* injected = services().clock;
+    return injected ? *injected : s_local;
 }
 
 void platformLog(LogPriority priority, const char* tag, const char* fmt, ...) {

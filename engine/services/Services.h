@@ -47,6 +47,26 @@ public:
     virtual void present() = 0;
 };
 
+// The local calendar: the one reader of the wall clock after start-up (the record's
+// login-day check).
+class IClock {
+public:
+    virtual ~IClock() = default;
+    // Day of the year (0-365) of the local time.
+    virtual int dayOfYear() = 0;
+};
+
+// Whole-file reads and crash-safe replacement of files in the writable directory
+// (engine/services/SaveFile.h writes to the disk).
+class IFileWriter {
+public:
+    virtual ~IFileWriter() = default;
+    // False when the file cannot be opened or read.
+    virtual bool readAll(const std::string& path, std::vector<unsigned char>& out) = 0;
+    // On failure `path` keeps its previous content.
+    virtual bool writeReplacing(const std::string& path, const unsigned char* data, size_t size) = 0;
+};
+
 class IImageDecoder;    // engine/services/ImageDecoder.h
 class ITextRasterizer;  // engine/services/TextRasterizer.h
 class IAudioPlayer;     // engine/services/AudioPlayer.h
@@ -61,11 +81,18 @@ struct Services {
     ITextRasterizer* text = nullptr;
     IAudioPlayer* audio = nullptr;
     IHostBridge* host = nullptr;
+    IClock* clock = nullptr;
+    IFileWriter* writer = nullptr;
 };
 
 // The process-wide service table. Missing entries fall back to quiet defaults:
-// log to stderr, no files, English, no host.
+// log to stderr, no files, English, no host, the local time, files written to the disk.
 Services& services();
+
+// services().clock, or the local time.
+IClock& clockService();
+// services().writer, or the disk writer of engine/services/SaveFile.h.
+IFileWriter& fileWriter();
 
 // Writes a line to the platform log (printf-style).
 void platformLog(LogPriority priority, const char* tag, const char* fmt, ...)

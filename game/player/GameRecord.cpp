@@ -52,7 +52,7 @@ void GameRecord::saveLocal() {
     out << m_localAchievements.size() << "\n";
     for (const auto& kv : m_localAchievements) out << kv.first << " " << kv.second << "\n";
     const std::string text = out.str();
-    if (!SaveFile::writeReplacing(m_localPath, reinterpret_cast<const unsigned char*>(text.data()), text.size()))
+    if (!fileWriter().writeReplacing(m_localPath, reinterpret_cast<const unsigned char*>(text.data()), text.size()))
         logString("save record.rd failed");
 }
 

@@ -4,11 +4,11 @@
 #include <climits>
 #include <cstdlib>
 #include <cstdio>
-#include <ctime>
 #include <map>
 
 #include "engine/AudioEngine.h"
 #include "engine/services/Platform.h"
+#include "engine/services/Services.h"
 #include "game/data/CharacterInfo.h"
 #include "game/data/LevelInfo.h"
 #include "game/data/MissionManager.h"
@@ -22,10 +22,6 @@
 #include "platform/Tunables.h"
 
 namespace Zem {
-
-namespace SaveFileHooks {
-int currentDayOverride = -1;
-}
 
 namespace {
 
@@ -386,13 +382,7 @@ void PlayerRecord::checkNewLevel() {
 
 // Login streak.
 
-int getCurrentDay() {
-    if (SaveFileHooks::currentDayOverride >= 0) return SaveFileHooks::currentDayOverride;
-    time_t now = time(nullptr);
-    struct tm local;
-    localtime_r(&now, &local);
-    return local.tm_yday;
-}
+int getCurrentDay() { return clockService().dayOfYear(); }
 
 int PlayerRecord::checkLogin(bool firstLogin) {
     int today = getCurrentDay();

@@ -192,15 +192,9 @@ int addCapped(int value, int add);
 // Broadcasts a record change to the host, then to the listener (the live playfield).
 void notifyAllUIPlayerRecordChange(int kind);
 extern void (*recordChangeListener)(int kind);
-// Day of the year (0-365) of the local time.
+// Day of the year (0-365) of the local time (the clock service).
 int getCurrentDay();
 // The full-screen ads method by the online parameters "FullAdsMethod" and "FullAdsPercent".
 int getFullAdsMethod();
-
-// Test hooks for the save path (the writer's own hook is in engine/services/SaveFile.h).
-namespace SaveFileHooks {
-// Replaces the day of the year (negative: the real clock).
-extern int currentDayOverride;
-}  // namespace SaveFileHooks
 
 }  // namespace Zem

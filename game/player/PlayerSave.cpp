@@ -94,7 +94,7 @@ void PlayerRecord::save() {
     if (m_isNew) return;
     Octets payload = encodePayload();
     const std::vector<unsigned char> out = ByteHelper::confuse(payload.begin(), static_cast<int>(payload.size()));
-    if (!SaveFile::writeReplacing(docFile("player.rd"), out.data(), out.size())) {
+    if (!fileWriter().writeReplacing(docFile("player.rd"), out.data(), out.size())) {
         logString("save player.rd failed");
         return;
     }
@@ -103,15 +103,15 @@ void PlayerRecord::save() {
 
 bool PlayerRecord::backup() {
     std::vector<unsigned char> data;
-    if (!SaveFile::readAll(docFile("player.rd"), data) || data.empty()) return false;
-    return SaveFile::writeReplacing(docFile("player.bk"), data.data(), data.size());
+    if (!fileWriter().readAll(docFile("player.rd"), data) || data.empty()) return false;
+    return fileWriter().writeReplacing(docFile("player.bk"), data.data(), data.size());
 }
 
 void PlayerRecord::load() {
     static const char* const files[2] = {"player.rd", "player.bk"};
     for (const char* name : files) {
         std::vector<unsigned char> data;
-        if (!SaveFile::readAll(docFile(name), data) || data.empty()) continue;
+        if (!fileWriter().readAll(docFile(name), data) || data.empty()) continue;
         SavedMissions missions;
         if (!decodeSaveFile(data.data(), data.size(), missions)) {
             logString(createStringFromFormat("%s is damaged, ignored", name).c_str());

@@ -90,7 +90,8 @@ inline std::vector<unsigned char> encodeJpeg(const Picture& pic, int quality = 9
     return out;
 }
 
-// The GL fixture with a temporary assets folder, the NPOT path of the host on, the texture
+// The GL fixture with a temporary assets folder, the NPOT path of the host on (unless
+// hostSupportsNPOT is cleared), the texture
 // manager and the quad renderer created, and a screen-sized projection loaded.
 class EngineGLFixture : public GLFixture {
 protected:
@@ -98,8 +99,9 @@ protected:
         GLFixture::SetUp();
         assets = std::make_unique<TempDir>();
         useAssets(assets->path());
-        host.add(Zem::HOST_RENDERER, "getIsSupportNPOT", "()Z",
-                 [](const Zem::HostArgs&) { return Zem::HostValue::ofBool(true); });
+        if (hostSupportsNPOT)
+            host.add(Zem::HOST_RENDERER, "getIsSupportNPOT", "()Z",
+                     [](const Zem::HostArgs&) { return Zem::HostValue::ofBool(true); });
         Zem::TextureManager::create();
         Zem::QuadRenderer::create()->restoreGLState();
         Zem::QuadRenderer::getSingleton().disableBlend();  // the default drawing state
@@ -128,6 +130,9 @@ protected:
     std::vector<unsigned char> at(int x, int y) const { return pixel(x, kHeight - 1 - y); }
 
     std::unique_ptr<TempDir> assets;
+    // Whether the host's renderer answers getIsSupportNPOT with true (set before SetUp: the
+    // platform asks once per process).
+    bool hostSupportsNPOT = true;
 };
 
 // Colour comparison with a small tolerance for filtering and blending round-off.

@@ -209,10 +209,14 @@ TEST_F(TextureTest, ZeroBudgetDisablesTheCache) {
     EXPECT_EQ(tm().getTextureInfo("a.png"), nullptr);
 }
 
+// A host whose renderer has no NPOT support.
+class TextureWithoutNPOTTest : public TextureTest {
+protected:
+    TextureWithoutNPOTTest() { hostSupportsNPOT = false; }
+};
+
 // The host decodes and pads the picture itself and reports back.
-TEST_F(TextureTest, HostDecodingPathForDevicesWithoutNPOT) {
-    host.remove(HOST_RENDERER, "getIsSupportNPOT", "()Z");
-    resetPlatformCachesForTests();
+TEST_F(TextureWithoutNPOTTest, HostDecodingPathForDevicesWithoutNPOT) {
     host.add(HOST_BITMAP, "createNPOTBitmapImage", "(Ljava/lang/String;)V", [](const HostArgs& args) {
         // A 5x3 picture padded to 8x4, its visible part red.
         std::vector<unsigned char> px(8 * 4 * 4, 0);

@@ -278,7 +278,7 @@ TEST_F(PlayerRecordTest, LoginStreakAcrossDaysAndTheYear) {
         PlayerRecord& r = record();
         r.m_isNew = 0;
         r.m_loginInfo = c.before;
-        SaveFileHooks::currentDayOverride = c.today;
+        today(c.today);
         EXPECT_EQ(r.checkLogin(c.first), c.result) << c.today;
         EXPECT_EQ(r.m_loginInfo, c.after) << c.today;
         // Every path saves.

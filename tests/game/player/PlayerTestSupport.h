@@ -20,6 +20,13 @@
 
 namespace ZemTest {
 
+// A calendar that answers the day it was given.
+class FixedClock : public Zem::IClock {
+public:
+    int day = 0;
+    int dayOfYear() override { return day; }
+};
+
 class PlayerFixture : public ServicesFixture {
 protected:
     void SetUp() override {
@@ -27,8 +34,6 @@ protected:
         std::filesystem::create_directories(Zem::getUserDocDirectory());
         Zem::MissionManager::init();
         Zem::SocialGameEngine::create("", "", "Spyglade");
-        Zem::SaveFileHooks::currentDayOverride = -1;
-        Zem::SaveFileHooks::beforeReplace = nullptr;
     }
     void TearDown() override {
         Zem::GameRecord::destroy();
@@ -37,10 +42,16 @@ protected:
         Zem::SkillInfoManager::destroy();
         Zem::CharacterInfo::m_dataMap.clear();
         Zem::SocialGameEngine::destroy();
-        Zem::SaveFileHooks::currentDayOverride = -1;
-        Zem::SaveFileHooks::beforeReplace = nullptr;
         ServicesFixture::TearDown();
     }
+
+    // The record's day of the year from now on.
+    void today(int day) {
+        clock.day = day;
+        Zem::services().clock = &clock;
+    }
+
+    FixedClock clock;
 
     // A fresh game record that reads the files of the writable directory.
     Zem::PlayerRecord& record() {

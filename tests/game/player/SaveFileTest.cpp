@@ -283,7 +283,15 @@ TEST_F(SaveFileTest, CrashBeforeTheRenameKeepsTheOldSave) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        SaveFileHooks::beforeReplace = [](const char*) { _exit(3); };
+        // The disk writer's first step, then the end of the process.
+        struct DyingWriter : DiskFileWriter {
+            bool writeReplacing(const std::string& path, const unsigned char* data, size_t size) override {
+                if (SaveFile::writeTemporary(path, data, size)) _exit(3);
+                _exit(4);
+            }
+        };
+        static DyingWriter dying;
+        services().writer = &dying;
         r.m_coin = 1;
         r.save();
         _exit(0);

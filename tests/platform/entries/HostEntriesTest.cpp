@@ -117,7 +117,7 @@ protected:
 // ---- the new-player view
 
 TEST_F(HostEntriesTest, NewPlayerTakesNameAndCharacter) {
-    SaveFileHooks::currentDayOverride = 40;
+    today(40);
     PlayerRecord& r = record();
     ASSERT_TRUE(r.m_isNew);
     EXPECT_TRUE(StartViewActivity::nativeStartChoosePlayer(5, "小明"));
