@@ -209,9 +209,12 @@ TEST_F(QuadRendererTest, EachDrawGetsItsOwnStateInARun) {
 // A host that decodes pictures itself binds the textures it makes and may give a freed
 // name to a new texture (GL drivers reuse names; Mesa hands out new ones, so the host here
 // picks the name).
-TEST_F(QuadRendererTest, TexturesTheHostMakesAreBoundAndClampedAfresh) {
-    host.remove(HOST_RENDERER, "getIsSupportNPOT", "()Z");
-    resetPlatformCachesForTests();
+class QuadRendererWithoutNPOTTest : public QuadRendererTest {
+protected:
+    QuadRendererWithoutNPOTTest() { hostSupportsNPOT = false; }
+};
+
+TEST_F(QuadRendererWithoutNPOTTest, TexturesTheHostMakesAreBoundAndClampedAfresh) {
     GLuint reuse = 0;
     host.add(HOST_BITMAP, "createNPOTBitmapImage", "(Ljava/lang/String;)V", [&reuse](const HostArgs& args) {
         // "lr.png": red on the left, blue on the right; any other picture is green.
