@@ -80,8 +80,9 @@ CoinTimeFlyEffect::CoinTimeFlyEffect(World* world, Vector2 const& from, float am
 }
 
 CoinTimeFlyEffect::~CoinTimeFlyEffect() {
+    // Coins below 1 fly nothing and credit nothing (a negative amount takes nothing away).
     if (m_coins)
-        m_world->addCoin(static_cast<int>(m_amount));
+        m_world->addCoin(m_amount >= 1.0f ? static_cast<int>(m_amount) : 0);
     else
         m_world->addTime(m_amount);
 }

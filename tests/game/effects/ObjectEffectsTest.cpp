@@ -152,11 +152,16 @@ TEST_F(ObjectEffectsTest, FlightOfNoDistanceHasArrived) {
 
 TEST_F(ObjectEffectsTest, NoCoinsToFlyEndsAtOnceAndCreditsNothing) {
     World& w = playWorld(0);
-    const int before = w.m_coinsGot;
-    std::string name = add(new CoinTimeFlyEffect(&w, Vector2(10, 10), 0.0f, true))->getName();
-    update();
-    EXPECT_FALSE(effects().hasEffect(name));
-    EXPECT_EQ(w.m_coinsGot, before);
+    for (float amount : {0.0f, 0.5f, -3.0f}) {
+        SCOPED_TRACE(amount);
+        const int before = w.m_coinsGot;
+        const int purse = record().m_coin;
+        std::string name = add(new CoinTimeFlyEffect(&w, Vector2(10, 10), amount, true))->getName();
+        update();
+        EXPECT_FALSE(effects().hasEffect(name));
+        EXPECT_EQ(w.m_coinsGot, before);
+        EXPECT_EQ(record().m_coin, purse);
+    }
 }
 
 }  // namespace
