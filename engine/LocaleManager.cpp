@@ -1,5 +1,7 @@
 #include "engine/LocaleManager.h"
 
+#include <cstring>
+
 #include "engine/services/Platform.h"
 
 namespace Zem {
@@ -47,5 +49,35 @@ std::string getLocaleString(const std::string& text) {
 }
 
 std::string getLocaleString(const char* text) { return getLocaleString(std::string(text ? text : "")); }
+
+std::string formatConversions(const char* format) {
+    std::string out;
+    for (const char* p = format; p && *p; ++p) {
+        if (*p != '%') continue;
+        ++p;
+        if (*p == '%') continue;
+        while (*p && std::strchr("-+ #0123456789.*hlLqjzt", *p)) {
+            if (*p == '*') out += '*';
+            ++p;
+        }
+        if (!*p) {
+            out += '?';
+            break;
+        }
+        out += *p;
+    }
+    return out;
+}
+
+std::string getLocaleFormat(const char* format) {
+    std::string translated = getLocaleString(format);
+    return formatConversions(translated.c_str()) == formatConversions(format) ? translated
+                                                                               : std::string(format ? format : "");
+}
+
+std::string getLocaleResPath(int language, const char* file) {
+    const char* folder = language == 1 ? "cn" : language == 2 ? "zhk" : "en";
+    return createStringFromFormat("localeRes/%s/%s", folder, file ? file : "");
+}
 
 }  // namespace Zem

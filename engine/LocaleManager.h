@@ -31,5 +31,15 @@ private:
 // The translation of `text`, or `text` itself when there is none (or no table).
 std::string getLocaleString(const std::string& text);
 std::string getLocaleString(const char* text);
+// The translation of a printf format when it takes the same conversions in the same order;
+// otherwise `format` itself, so a damaged translation never reads an argument of the wrong
+// type.
+std::string getLocaleFormat(const char* format);
+// The conversions of a printf format in order ("%%" takes none; '*' counts as one).
+std::string formatConversions(const char* format);
+
+// "localeRes/<folder>/<file>", the folder "cn" for language 1 (simplified Chinese), "zhk" for
+// 2 (traditional Chinese), "en" otherwise.
+std::string getLocaleResPath(int language, const char* file);
 
 }  // namespace Zem

@@ -26,13 +26,6 @@ int catalogLanguage() {
     return getCurrentLanguage();
 }
 
-std::string catalogLocalePath(const char* name) {
-    if (PlayerRecord::isAvalible()) return PlayerRecord::getInstance()->getLocaleResPathFile(name ? name : "");
-    int lang = getCurrentLanguage();
-    const char* folder = lang == 1 ? "cn" : lang == 2 ? "zhk" : "en";
-    return createStringFromFormat("localeRes/%s/%s", folder, name ? name : "");
-}
-
-std::string catalogText(const char* english) { return getLocaleString(english ? english : ""); }
+std::string catalogLocalePath(const char* name) { return getLocaleResPath(catalogLanguage(), name); }
 
 }  // namespace Zem

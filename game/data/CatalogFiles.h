@@ -1,6 +1,6 @@
 #pragma once
 // File access shared by the content catalogues: whole-file reads of packaged resources,
-// the per-language folder of the data files, the current language and text translation.
+// the per-language folder of the data files and the current language.
 #include <string>
 
 namespace Zem {
@@ -13,8 +13,5 @@ std::string catalogLocalePath(const char* name);
 
 // The player's language: 0 English, 1 simplified Chinese, 2 traditional Chinese.
 int catalogLanguage();
-
-// The translation of an English text shown to the player.
-std::string catalogText(const char* english);
 
 }  // namespace Zem

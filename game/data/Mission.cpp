@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/LocaleManager.h"
 #include "game/player/PlayerRecord.h"
 #include "platform/PlayerReports.h"
 
@@ -84,7 +85,7 @@ void Mission::computeOutcome() {
 
 std::string Mission::toString() const {
     if (m_type < 0 || m_type > 17) return "Error Mission";
-    std::string text = PlayerReports::translateFormat(MISSION_TEXTS[m_type]);
+    std::string text = getLocaleFormat(MISSION_TEXTS[m_type]);
     char out[1024];
     if (text.find("%s") != std::string::npos) {
         const PlayerRecord* record = PlayerRecord::getInstance();
@@ -101,13 +102,13 @@ std::string Mission::toString() const {
 
 std::string Mission::getRewardString() const {
     char head[1024];
-    snprintf(head, sizeof head, PlayerReports::translateFormat("%s\nExp+%d;").c_str(), toString().c_str(), m_exp);
+    snprintf(head, sizeof head, getLocaleFormat("%s\nExp+%d;").c_str(), toString().c_str(), m_exp);
     char tail[256];
     if (paysItem() && m_specialType < 5) {
-        snprintf(tail, sizeof tail, "%s:+%d", PlayerReports::translate(ITEM_NAMES[m_specialType]).c_str(),
+        snprintf(tail, sizeof tail, "%s:+%d", getLocaleString(ITEM_NAMES[m_specialType]).c_str(),
                  m_specialNum);
     } else {
-        snprintf(tail, sizeof tail, PlayerReports::translateFormat("Coins:+%d").c_str(), m_coin);
+        snprintf(tail, sizeof tail, getLocaleFormat("Coins:+%d").c_str(), m_coin);
     }
     return std::string(head) + tail;
 }

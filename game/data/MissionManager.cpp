@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/LocaleManager.h"
 #include "engine/services/Platform.h"
 #include "game/data/LevelInfo.h"
 #include "game/player/PlayerRecord.h"
@@ -113,9 +114,9 @@ Mission MissionManager::finishMission(int type, int value) {
         }
     }
     ++m_finishedNum;
-    std::string title = PlayerReports::translate("High Score");
+    std::string title = getLocaleString("High Score");
     char message[256];
-    snprintf(message, sizeof message, PlayerReports::translateFormat("Mission Finished:%d").c_str(), m_finishedNum);
+    snprintf(message, sizeof message, getLocaleFormat("Mission Finished:%d").c_str(), m_finishedNum);
     if (SocialGameEngine* social = SocialGameEngine::getSingletonPtr())
         social->setHighScoreWithMessage(m_finishedNum, "384", title.c_str(), message);
 

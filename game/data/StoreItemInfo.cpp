@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/LocaleManager.h"
 #include "engine/services/Platform.h"
 #include "game/data/CatalogFiles.h"
 #include "game/data/CharacterInfo.h"
@@ -65,12 +66,12 @@ void StoreItemInfo::loadItems() {
             item.m_image = kItems[type].image;
             item.m_type = type;
             if (pack == 0) {
-                item.m_title = catalogText(kItems[type].title);
+                item.m_title = getLocaleString(kItems[type].title);
                 item.m_price = kItems[type].price;
                 item.m_count = 1;
             } else {
-                item.m_title = createStringFromFormat("%s\n(%s)", catalogText(kItems[type].title).c_str(),
-                                                      catalogText("Buy 5 get 1 free").c_str());
+                item.m_title = createStringFromFormat("%s\n(%s)", getLocaleString(kItems[type].title).c_str(),
+                                                      getLocaleString("Buy 5 get 1 free").c_str());
                 item.m_price = 5 * kItems[type].price;
                 item.m_count = 6;
             }
@@ -107,12 +108,12 @@ void StoreItemInfo::loadFreeCoins() {
     int tasks = 0;
     if (HostApi::isRewardAvaliable()) {
         logString("Has Reward Wall");
-        task("store/rewardWall.png", catalogText("Download amazing apps! Get free coins!"), STORE_TASK_REWARD_WALL, 0);
+        task("store/rewardWall.png", getLocaleString("Download amazing apps! Get free coins!"), STORE_TASK_REWARD_WALL, 0);
         ++tasks;
     }
-    task("store/rateMe.png", catalogText("Give the Game 5 Star Rate"), STORE_TASK_RATE, 100);
-    task("weiboIt.png", catalogText("Share this fun game on Twitter"), STORE_TASK_SHARE, 50);
-    task("store/watchVideo.png", catalogText("Watch the game trailer video"), STORE_TASK_TRAILER, 50);
+    task("store/rateMe.png", getLocaleString("Give the Game 5 Star Rate"), STORE_TASK_RATE, 100);
+    task("weiboIt.png", getLocaleString("Share this fun game on Twitter"), STORE_TASK_SHARE, 50);
+    task("store/watchVideo.png", getLocaleString("Watch the game trailer video"), STORE_TASK_TRAILER, 50);
     tasks += 3;
     if (std::atoi(HostApi::analyticGetConfigString("shouldShowFanxian").c_str()) != 0 && catalogLanguage() != 0 && !HostApi::isQQ()) {
         logString("===should show fanxian ====");
@@ -120,7 +121,7 @@ void StoreItemInfo::loadFreeCoins() {
         ++tasks;
     }
     if (HostApi::shouldHaveWeibo()) {
-        task("followMe.png", catalogText("Follow us on Twitter"), STORE_TASK_FOLLOW, 100);
+        task("followMe.png", getLocaleString("Follow us on Twitter"), STORE_TASK_FOLLOW, 100);
         ++tasks;
     }
     MAX_CATG_FREE_COIN_NUM = tasks;
@@ -157,14 +158,14 @@ std::string StoreItemInfo::getCoinString() const {
 }
 
 std::string StoreItemInfo::getOperString() const {
-    if (isConsumable()) return catalogText("Buy");
+    if (isConsumable()) return getLocaleString("Buy");
     switch (m_type) {
-        case STORE_CHARACTER: return catalogText("Unlock");
-        case STORE_TASK_RATE: return catalogText("Rate");
-        case STORE_TASK_FOLLOW: return catalogText("Follow");
-        case STORE_TASK_TRAILER: return catalogText("Watch");
-        case STORE_TASK_SHARE: return catalogText("Share");
-        case STORE_TASK_REWARD_WALL: return catalogText("Get");
+        case STORE_CHARACTER: return getLocaleString("Unlock");
+        case STORE_TASK_RATE: return getLocaleString("Rate");
+        case STORE_TASK_FOLLOW: return getLocaleString("Follow");
+        case STORE_TASK_TRAILER: return getLocaleString("Watch");
+        case STORE_TASK_SHARE: return getLocaleString("Share");
+        case STORE_TASK_REWARD_WALL: return getLocaleString("Get");
         case STORE_TASK_PARTNER: return "走你";
         default: return std::string();
     }

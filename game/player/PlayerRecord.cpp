@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/AudioEngine.h"
+#include "engine/LocaleManager.h"
 #include "engine/services/Platform.h"
 #include "engine/services/Services.h"
 #include "game/data/CharacterInfo.h"
@@ -14,8 +15,8 @@
 #include "game/data/MissionManager.h"
 #include "game/data/SkillInfo.h"
 #include "game/player/GameRecord.h"
-#include "platform/HostMethods.h"
 #include "platform/AnalyticsKit.h"
+#include "platform/HostMethods.h"
 #include "platform/HostPlatform.h"
 #include "platform/PlayerReports.h"
 #include "platform/SocialGameEngine.h"
@@ -28,8 +29,8 @@ namespace {
 const char* const HIGH_SCORE_BOARD = "385";
 
 void postHighScore(int score, const char* message) {
-    std::string title = PlayerReports::translate("High Score");
-    std::string format = PlayerReports::translateFormat(message);
+    std::string title = getLocaleString("High Score");
+    std::string format = getLocaleFormat(message);
     char text[256];
     snprintf(text, sizeof text, format.c_str(), score);
     if (SocialGameEngine* social = SocialGameEngine::getSingletonPtr())
@@ -145,11 +146,11 @@ std::string PlayerRecord::getLevelString(int level) {
                                            "Hunter",  "Warrior", "Hero",     "Master", "Savior",
                                            "Magician", "Prince", "King",     "Emperor", "God"};
     int i = std::max(std::min(level, 75), 1) - 1;
-    return PlayerReports::translate(prefixes[i % 5]) + PlayerReports::translate(titles[i / 5]);
+    return getLocaleString(prefixes[i % 5]) + getLocaleString(titles[i / 5]);
 }
 
 std::string PlayerRecord::getStageNameString() const {
-    std::string name = PlayerReports::translate(getWorldName(m_curWorld));
+    std::string name = getLocaleString(getWorldName(m_curWorld));
     char text[1024];
     if (m_language == 0) {
         snprintf(text, sizeof text, "the level %d of '%s'", m_curStage, name.c_str());
@@ -158,7 +159,7 @@ std::string PlayerRecord::getStageNameString() const {
     // The translation takes the world first. A format that is not of that shape (no
     // translation loaded, or a damaged one) would read the arguments as the wrong types:
     // the English order is used for it.
-    std::string format = PlayerReports::translate("the level %d of '%s'");
+    std::string format = getLocaleString("the level %d of '%s'");
     size_t s = format.find("%s"), d = format.find("%d");
     if (s != std::string::npos && d != std::string::npos && s < d &&
         format.find('%', d + 2) == std::string::npos && format.find('%', s + 2) == d) {
@@ -451,10 +452,7 @@ std::string PlayerRecord::getBossName() const {
     return character ? character->m_name : std::string();
 }
 
-std::string PlayerRecord::getLocaleResPathFile(const char* file) const {
-    const char* folder = m_language == 1 ? "cn" : m_language == 2 ? "zhk" : "en";
-    return createStringFromFormat("localeRes/%s/%s", folder, file ? file : "");
-}
+std::string PlayerRecord::getLocaleResPathFile(const char* file) const { return getLocaleResPath(m_language, file); }
 
 // Ads pacing.
 

@@ -5,6 +5,7 @@
 
 #include "engine/Entity.h"
 #include "engine/Globals.h"
+#include "engine/LocaleManager.h"
 #include "engine/SceneManager.h"
 #include "engine/services/Platform.h"
 #include "engine/ui/UIWindow.h"
@@ -16,7 +17,6 @@
 #include "game/effects/EndFrameEffects.h"
 #include "game/effects/PulseEffects.h"
 #include "game/player/PlayerRecord.h"
-#include "platform/PlayerReports.h"
 #include "game/states/StateManager.h"
 #include "game/ui/MessageUI.h"
 #include "game/ui/ModuleUI.h"
@@ -25,6 +25,7 @@
 #include "platform/AnalyticsKit.h"
 #include "platform/HostMethods.h"
 #include "platform/HostPlatform.h"
+#include "platform/PlayerReports.h"
 
 namespace Zem {
 
@@ -46,7 +47,7 @@ Color themeColor() {
 }
 
 std::string localeFormat(const char* fmt, int value) {
-    return createStringFromFormat(PlayerReports::translateFormat(fmt).c_str(), value);
+    return createStringFromFormat(getLocaleFormat(fmt).c_str(), value);
 }
 
 // 500 coins a world passed, held within the int range.
@@ -223,7 +224,7 @@ void EndFrame::buildCommon(float W, float c) {
         if (!button) continue;
         button->setStyleTextInfo(style);
         button->setTextOffset(Vector2(0, -32));
-        button->setText(localeText(text));
+        button->setText(getLocaleString(text));
     }
     if (m_progressBar) m_progressBar->setCurValue(record().getLevelExpPercentage());
     showCoins();
@@ -353,7 +354,7 @@ void EndFrame::startUpdate() {
             if (reward > 0) setAddCoin(reward);
             if (!m_restored && m_found > record().m_endlessMaxScore) record().setEndlessMaxScore(m_found);
             m_resultLabel = addLabel(IUIComponent::genRandName(),
-                                     createStringFromFormat(PlayerReports::translateFormat("Find %d things(Record:%d)").c_str(),
+                                     createStringFromFormat(getLocaleFormat("Find %d things(Record:%d)").c_str(),
                                                             m_found, record().m_endlessMaxScore),
                                      resultStyle(), Vector2(W / 2, resultY), Vector2(256, 32),
                                      UILabel::ALIGN_CENTER, 25);
@@ -463,7 +464,7 @@ void EndFrame::onFinishStage() {
     } else if (answer == 3) {
         ModuleUI::addModuleUI(new MessageUI(localeFormat(passed, m_worldAward)), true);
         ModuleUI::addModuleUI(
-            new MessageUI(localeText("A new world is unlocked! Whole new story and more fun challenges are here!")), true);
+            new MessageUI(getLocaleString("A new world is unlocked! Whole new story and more fun challenges are here!")), true);
         m_newWorld = true;
     } else {
         ModuleUI::addModuleUI(new MessageUI(localeFormat(passed, m_worldAward)), true);
@@ -491,11 +492,11 @@ void EndFrame::onMenuBtnClick(IUIComponent const*) {
     playEffectSound(0);
     finishCount();
     if (m_kind == STORY_LOST) {
-        showAlertViewBox(0, localeText("Notice").c_str(),
-                         localeText("Game Over! If you return to menu,your adventure will restart. If you want to "
+        showAlertViewBox(0, getLocaleString("Notice").c_str(),
+                         getLocaleString("Game Over! If you return to menu,your adventure will restart. If you want to "
                                     "continue your game, use Reborn item in this UI.Are you sure return to menu?")
                              .c_str(),
-                         &onLostMenuAnswer, localeText("Yes").c_str(), localeText("No").c_str());
+                         &onLostMenuAnswer, getLocaleString("Yes").c_str(), getLocaleString("No").c_str());
         return;
     }
     record().save();
@@ -505,19 +506,19 @@ void EndFrame::onMenuBtnClick(IUIComponent const*) {
 void EndFrame::onWeiboBtnClick(IUIComponent const*) {
     if (m_shared) {
         playEffectSound(1);
-        showSimpleAlertView(localeText("You has shared your score. Win another game and share your score!").c_str());
+        showSimpleAlertView(getLocaleString("You has shared your score. Win another game and share your score!").c_str());
         return;
     }
     playEffectSound(0);
     std::string text;
     switch (m_kind) {
         case STORY_WON:
-            text = createStringFromFormat(PlayerReports::translateFormat("I win a game again. I'm in %s.Beat me!").c_str(),
+            text = createStringFromFormat(getLocaleFormat("I win a game again. I'm in %s.Beat me!").c_str(),
                                           record().getStageNameString().c_str());
             break;
         case STORY_LOST:
             text = createStringFromFormat(
-                PlayerReports::translateFormat("Finally,I reach %s.Failure is not the end, but just another start!").c_str(),
+                getLocaleFormat("Finally,I reach %s.Failure is not the end, but just another start!").c_str(),
                 record().getStageNameString().c_str());
             break;
         case ENDLESS:

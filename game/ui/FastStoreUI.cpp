@@ -1,5 +1,6 @@
 #include "game/ui/FastStoreUI.h"
 
+#include "engine/LocaleManager.h"
 #include "engine/services/Platform.h"
 #include "engine/ui/UIWindow.h"
 #include "game/effects/EffectHelpers.h"
@@ -59,7 +60,7 @@ FastStoreUI::FastStoreUI(Vector2 const& P, UIWindow* window, bool doublePlay, in
             m_buttonNames.push_back(name);
             m_buttons[i]->setStyleTextInfo(TextInfo(20, Vector2(64, 32), kWhite, false, false));
             m_buttons[i]->setTextOffset(Vector2(0, -32));
-            m_buttons[i]->setText(localeText("Buy"));
+            m_buttons[i]->setText(getLocaleString("Buy"));
         }
         const float px = P.x + 140.0f + 40.0f * i;
         m_pictures[i] = addFrame(createStringFromFormat("store/item%d.png", i + 1), Rectangle(px, px + 16, rowY + 16, rowY), 0);
@@ -118,9 +119,9 @@ void FastStoreUI::onBuyBtnClick(IUIComponent const* sender) {
     const int price = kPrices[i];
     if (record->m_coin < price) {
         playEffectSound(1);
-        showAlertViewBox(0, localeText("Notice").c_str(),
-                         localeText("No Enough Coin,Do you want to get more coin?").c_str(), &onNoCoinAnswer,
-                         localeText("Confirm").c_str(), localeText("Cancel").c_str());
+        showAlertViewBox(0, getLocaleString("Notice").c_str(),
+                         getLocaleString("No Enough Coin,Do you want to get more coin?").c_str(), &onNoCoinAnswer,
+                         getLocaleString("Confirm").c_str(), getLocaleString("Cancel").c_str());
         return;
     }
     int* count = recordItem(*record, i);

@@ -1,6 +1,7 @@
 #include "game/ui/MessageUI.h"
 
 #include "engine/AudioEngine.h"
+#include "engine/LocaleManager.h"
 #include "engine/ui/UIButton.h"
 
 namespace Zem {
@@ -12,7 +13,7 @@ MessageUI::MessageUI(std::string const& message) {
                      this, 22);
     if (m_ok) {
         m_ok->setStyleTextInfo(TextInfo(16, Vector2(32, 16), kWhite, false, false));
-        m_ok->setText(localeText("OK"));
+        m_ok->setText(getLocaleString("OK"));
     }
     m_message = addLabel(message, TextInfo(18, Vector2(240, 96), kDialogTextColor, true, false),
                          centredRect(Vector2(240, Y + 15), Vector2(128, 64)), 22, UILabel::ALIGN_CENTER);

@@ -1,6 +1,7 @@
 #include "game/ui/MissionUI.h"
 
 #include "engine/AudioEngine.h"
+#include "engine/LocaleManager.h"
 #include "engine/services/Platform.h"
 #include "engine/ui/UIButton.h"
 #include "game/effects/EffectManager.h"
@@ -35,13 +36,13 @@ void MissionUI::createUIs(Mission const* mission) {
                      22);
     if (m_ok) {
         m_ok->setStyleTextInfo(TextInfo(25, Vector2(64, 32), kWhite, false, false));
-        m_ok->setText(localeText("OK"));
+        m_ok->setText(getLocaleString("OK"));
     }
-    m_title = addLabel(localeText("Mission"), TextInfo(30, Vector2(54, 32), Color(1, 0, 0, 1), false, true),
+    m_title = addLabel(getLocaleString("Mission"), TextInfo(30, Vector2(54, 32), Color(1, 0, 0, 1), false, true),
                        centredRect(Vector2(288, Y + 55), Vector2(64, 32)), 22, UILabel::ALIGN_CENTER);
     m_description = addLabel(mission->toString(), TextInfo(16, Vector2(170, 64), kDialogTextColor, true, false),
                              centredRect(Vector2(240, Y + 20), Vector2(170, 64)), 22, UILabel::ALIGN_CENTER);
-    m_expLabel = addLabel(createStringFromFormat(PlayerReports::translateFormat("Exp:+%d").c_str(), mission->m_exp),
+    m_expLabel = addLabel(createStringFromFormat(getLocaleFormat("Exp:+%d").c_str(), mission->m_exp),
                           rewardStyle, centredRect(Vector2(290, Y - 10), Vector2(128, 16)), 22, UILabel::ALIGN_CENTER);
     const bool item = mission->paysItem();
     m_rewardPicture =

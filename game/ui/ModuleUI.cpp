@@ -24,11 +24,10 @@ const void* ModuleUI::s_endOwner = nullptr;
 float dialogBaseY() { return isIPad() ? 180.0f : 160.0f; }
 
 std::string localePicture(const char* name) {
-    if (PlayerRecord* record = PlayerRecord::getInstance()) return record->getLocaleResPathFile(name);
-    return std::string("localeRes/en/") + name;
+    const PlayerRecord* record = PlayerRecord::getInstance();
+    return getLocaleResPath(record ? record->m_language : 0, name);
 }
 
-std::string localeText(const char* text) { return getLocaleString(text); }
 
 Rectangle centredRect(Vector2 const& c, Vector2 const& size) {
     return Rectangle(c.x - size.x / 2.0f, c.x + size.x / 2.0f, c.y + size.y / 2.0f, c.y - size.y / 2.0f);

@@ -128,15 +128,13 @@ private:
 float dialogBaseY();
 // A picture of the player's language folder ("localeRes/<lang>/<name>").
 std::string localePicture(const char* name);
-// The translation of an English text.
-std::string localeText(const char* text);
 // A rectangle of `size` centred at `c`.
 Rectangle centredRect(Vector2 const& c, Vector2 const& size);
 
 }  // namespace Zem
 
-#include "engine/ui/UIWindow.h"
 #include "engine/ui/IUIComponent.h"
+#include "engine/ui/UIWindow.h"
 
 namespace Zem {
 

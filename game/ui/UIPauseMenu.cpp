@@ -1,6 +1,7 @@
 #include "game/ui/UIPauseMenu.h"
 
 #include "engine/Entity.h"
+#include "engine/LocaleManager.h"
 #include "engine/services/Platform.h"
 #include "engine/ui/UIWindow.h"
 #include "game/effects/EffectHelpers.h"
@@ -75,7 +76,7 @@ UIPauseMenu::UIPauseMenu(UIWindow* window, World* world, Entity* cover, UIButton
         if (!b) continue;
         m_buttonNames.push_back(row.name);
         b->setStyleTextInfo(TextInfo(16, Vector2(64, 16), Color(1, 1, 1, 1), false, row.flag));
-        b->setText(localeText(row.text));
+        b->setText(getLocaleString(row.text));
     }
     m_missions = new ObjectiveListUI(Vector2(188, phone ? 260.0f : 300.0f), m_window);
     m_store = new FastStoreUI(Vector2(170, phone ? 20.0f : 40.0f), m_window, levelType == 6, playerIndex);
@@ -155,8 +156,8 @@ void UIPauseMenu::onMenuBtnClick(IUIComponent const*) {
     playEffectSound(0);
     const int levelType = m_world ? m_world->m_levelType : 0;
     if (levelType == 5) {
-        showAlertViewBox(0, "", localeText("It will end current VS Game! Are you sure?").c_str(), &onQuitVersusAnswer,
-                         localeText("OK").c_str(), localeText("Cancel").c_str());
+        showAlertViewBox(0, "", getLocaleString("It will end current VS Game! Are you sure?").c_str(), &onQuitVersusAnswer,
+                         getLocaleString("OK").c_str(), getLocaleString("Cancel").c_str());
         return;
     }
     if (levelType != 3)

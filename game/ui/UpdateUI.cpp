@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/LocaleManager.h"
 #include "engine/services/Platform.h"
 #include "engine/ui/UIButton.h"
 #include "game/effects/EffectHelpers.h"
@@ -40,7 +41,7 @@ UpdateUI::UpdateUI() {
                      this, 22);
     if (m_ok) {
         m_ok->setStyleTextInfo(TextInfo(16, Vector2(32, 16), kWhite, false, false));
-        m_ok->setText(localeText("OK"));
+        m_ok->setText(getLocaleString("OK"));
     }
     addLabel(m_levelText, TextInfo(24, Vector2(128, 32), kDialogTextColor, false, true),
              centredRect(Vector2(240, Y + 22), Vector2(128, 64)), 22, UILabel::ALIGN_CENTER);

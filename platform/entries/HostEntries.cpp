@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/services/Platform.h"
-#include "game/states/State.h"
-#include "game/states/StateManager.h"
 #include "engine/AudioEngine.h"
 #include "engine/LocaleManager.h"
+#include "engine/services/Platform.h"
 #include "game/data/CharacterInfo.h"
 #include "game/data/MissionManager.h"
 #include "game/data/SkillInfo.h"
 #include "game/data/StoreItemInfo.h"
 #include "game/player/PlayerRecord.h"
+#include "game/states/State.h"
+#include "game/states/StateManager.h"
 #include "game/ui/ModuleUI.h"
 #include "game/world/World.h"
 #include "platform/AnalyticsKit.h"
@@ -120,7 +120,7 @@ std::string getLocaleString(const std::string& key) { return Zem::getLocaleStrin
 
 std::string getLocaleResPath(const std::string& file) {
     const PlayerRecord* r = record();
-    return r ? r->getLocaleResPathFile(file.c_str()) : createStringFromFormat("localeRes/en/%s", file.c_str());
+    return Zem::getLocaleResPath(r ? r->m_language : 0, file.c_str());
 }
 
 void playSoundEffectId(int soundId) {

@@ -334,6 +334,6 @@ TEST_F(MissionTest, TranslatedFormatsMustTakeTheSameArguments) {
     EXPECT_EQ(missions().finishMission(MISSION_ANY_BOSS, 0).m_type, MISSION_ANY_BOSS);
     EXPECT_EQ(record().m_level, 2);
 
-    EXPECT_EQ(PlayerReports::formatConversions("a %d %% %-5.2f %s %*d %ld"), "dfs*dd");
+    EXPECT_EQ(formatConversions("a %d %% %-5.2f %s %*d %ld"), "dfs*dd");
     LocaleManager::destroy();
 }
