@@ -8,6 +8,14 @@ namespace Zem {
 // The whole resource as text; false (and an empty text) when it is missing or empty.
 bool readCatalogText(const char* path, std::string& text);
 
+// Reads `path` and returns parse(text), the number of entries it stored; 0 when the file is
+// missing or empty.
+template <typename Parse>
+int loadCatalogFile(const char* path, Parse parse) {
+    std::string text;
+    return readCatalogText(path, text) ? parse(text) : 0;
+}
+
 // "localeRes/<lang>/<name>" for the player's language ("cn", "zhk", "en").
 std::string catalogLocalePath(const char* name);
 

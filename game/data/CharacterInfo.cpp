@@ -12,9 +12,7 @@ void CharacterInfo::load() { loadFile(catalogLocalePath("charInfo.txt").c_str())
 
 int CharacterInfo::loadFile(const char* path) {
     m_dataMap.clear();
-    std::string text;
-    if (!readCatalogText(path, text)) return 0;
-    return parse(text);
+    return loadCatalogFile(path, parse);
 }
 
 int CharacterInfo::parse(const std::string& text) {

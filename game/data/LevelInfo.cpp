@@ -27,9 +27,7 @@ void LevelInfoManager::load() { loadFile("data/ios/levelInfo.txt"); }
 
 int LevelInfoManager::loadFile(const char* path) {
     m_levels.clear();
-    std::string text;
-    if (!readCatalogText(path, text)) return 0;
-    return parse(text);
+    return loadCatalogFile(path, [this](const std::string& text) { return parse(text); });
 }
 
 static int weatherFromWord(const std::string& word) {

@@ -74,9 +74,7 @@ void SkillInfoManager::load() { loadFile(catalogLocalePath("skillInfo.txt").c_st
 
 int SkillInfoManager::loadFile(const char* path) {
     m_skills.clear();
-    std::string text;
-    if (!readCatalogText(path, text)) return 0;
-    return parse(text);
+    return loadCatalogFile(path, [this](const std::string& text) { return parse(text); });
 }
 
 int SkillInfoManager::parse(const std::string& text) {
