@@ -30,6 +30,24 @@ bool AndroidAssets::readResource(const std::string& path, std::vector<unsigned c
     return ok;
 }
 
+unsigned char* AndroidAssets::readResourceTerminated(const std::string& path, unsigned long& size) {
+    size = 0;
+    if (!m_manager || path.empty() || path[0] == '/' || path.find("..") != std::string::npos) return nullptr;
+    AAsset* asset = AAssetManager_open(m_manager, path.c_str(), AASSET_MODE_BUFFER);
+    if (!asset) return nullptr;
+    off_t length = AAsset_getLength(asset);
+    unsigned char* out = new unsigned char[static_cast<size_t>(length) + 1];
+    bool ok = length == 0 || AAsset_read(asset, out, static_cast<size_t>(length)) == static_cast<int>(length);
+    AAsset_close(asset);
+    if (!ok) {
+        delete[] out;
+        return nullptr;
+    }
+    out[length] = 0;
+    size = static_cast<unsigned long>(length);
+    return out;
+}
+
 }  // namespace Zem
 
 // ZemGameActivity hands over its AssetManager (kept alive by the activity as a global

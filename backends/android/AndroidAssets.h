@@ -12,6 +12,7 @@ class AndroidAssets : public IFileSystem {
 public:
     void set(AAssetManager* manager, std::string writable);
     bool readResource(const std::string& path, std::vector<unsigned char>& out) override;
+    unsigned char* readResourceTerminated(const std::string& path, unsigned long& size) override;
     std::string fullPathFromRelativePath(const std::string& path) override { return path; }
     std::string writableDirectory() override { return m_writable; }
 

@@ -1,8 +1,9 @@
 #include "backends/common/DirectoryFileSystem.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 namespace Zem {
 
@@ -13,15 +14,46 @@ DirectoryFileSystem::DirectoryFileSystem(std::string assetsDir, std::string writ
     std::filesystem::create_directories(m_writable, ec);
 }
 
-bool DirectoryFileSystem::readResource(const std::string& path, std::vector<unsigned char>& out) {
+std::FILE* DirectoryFileSystem::openResource(const std::string& path, unsigned long& size) {
     // Resources are addressed relative to the pack; refuse ways out of it.
-    if (path.empty() || path[0] == '/' || path.find("..") != std::string::npos) return false;
-    std::ifstream in(fullPathFromRelativePath(path), std::ios::binary);
-    if (!in) return false;
-    std::error_code ec;
-    if (std::filesystem::is_directory(fullPathFromRelativePath(path), ec)) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
+    if (path.empty() || path[0] == '/' || path.find("..") != std::string::npos) return nullptr;
+    std::FILE* f = std::fopen(fullPathFromRelativePath(path).c_str(), "rb");
+    if (!f) return nullptr;
+    struct stat st;
+    if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
+        std::fclose(f);
+        return nullptr;
+    }
+    size = static_cast<unsigned long>(st.st_size);
+    return f;
+}
+
+bool DirectoryFileSystem::readResource(const std::string& path, std::vector<unsigned char>& out) {
+    unsigned long size = 0;
+    std::FILE* f = openResource(path, size);
+    if (!f) return false;
+    out.resize(size);
+    bool ok = std::fread(out.data(), 1, size, f) == size;
+    std::fclose(f);
+    if (!ok) out.clear();
+    return ok;
+}
+
+unsigned char* DirectoryFileSystem::readResourceTerminated(const std::string& path, unsigned long& size) {
+    size = 0;
+    unsigned long n = 0;
+    std::FILE* f = openResource(path, n);
+    if (!f) return nullptr;
+    unsigned char* out = new unsigned char[n + 1];
+    bool ok = std::fread(out, 1, n, f) == n;
+    std::fclose(f);
+    if (!ok) {
+        delete[] out;
+        return nullptr;
+    }
+    out[n] = 0;
+    size = n;
+    return out;
 }
 
 std::string DirectoryFileSystem::fullPathFromRelativePath(const std::string& path) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdio>
+
 #include "engine/services/Services.h"
 
 namespace Zem {
@@ -9,11 +11,15 @@ class DirectoryFileSystem : public IFileSystem {
 public:
     DirectoryFileSystem(std::string assetsDir, std::string writableDir);
     bool readResource(const std::string& path, std::vector<unsigned char>& out) override;
+    unsigned char* readResourceTerminated(const std::string& path, unsigned long& size) override;
     std::string fullPathFromRelativePath(const std::string& path) override;
     std::string writableDirectory() override { return m_writable; }
     const std::string& assetsDirectory() const { return m_assets; }
 
 private:
+    // The open resource and its size; null for a path outside the pack, a folder or a missing file.
+    std::FILE* openResource(const std::string& path, unsigned long& size);
+
     std::string m_assets;
     std::string m_writable;
 };

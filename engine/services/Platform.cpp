@@ -48,17 +48,15 @@ void deleteUserDocFile(const char* name) { std::remove(getUserDocFileName(name))
 
 unsigned char* getFileData(const char* path, const char* /*mode*/, unsigned long* size) {
     IFileSystem* files = services().files;
-    std::vector<unsigned char> data;
-    if (!path || !files || !files->readResource(path, data)) {
-        if (size) *size = 0;
-        return nullptr;
+    unsigned long n = 0;
+    unsigned char* data = path && files ? files->readResourceTerminated(path, n) : nullptr;
+    if (!data || n == 0) {
+        delete[] data;
+        n = 0;
+        data = nullptr;
     }
-    if (size) *size = data.size();
-    if (data.empty()) return nullptr;
-    unsigned char* out = new unsigned char[data.size() + 1];
-    std::memcpy(out, data.data(), data.size());
-    out[data.size()] = 0;
-    return out;
+    if (size) *size = n;
+    return data;
 }
 
 std::string fullPathFromRelativePath(const char* path) {

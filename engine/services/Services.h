@@ -22,6 +22,9 @@ public:
     virtual ~IFileSystem() = default;
     // Reads a packaged resource by its relative path; false when it does not exist.
     virtual bool readResource(const std::string& path, std::vector<unsigned char>& out) = 0;
+    // The same, read straight into a fresh new[] buffer of the resource's size plus a
+    // terminating zero byte (the caller delete[]s it); null and size 0 when it does not exist.
+    virtual unsigned char* readResourceTerminated(const std::string& path, unsigned long& size) = 0;
     // The platform's full path of a packaged resource (it need not exist).
     virtual std::string fullPathFromRelativePath(const std::string& path) = 0;
     // The writable directory for private files, without a trailing slash.

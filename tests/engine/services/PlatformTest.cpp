@@ -1,6 +1,7 @@
 // The platform functions every part calls, and the remote tunables read at start-up.
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -103,6 +104,16 @@ TEST_F(PlatformTest, FileDataIsZeroTerminatedAndMissingFilesGiveNull) {
     size = 99;
     EXPECT_EQ(getFileData("empty.txt", "rb", &size), nullptr);
     EXPECT_EQ(size, 0u);
+    // A folder, and paths out of the pack, are no resources.
+    std::filesystem::create_directories(dir.file("sub"));
+    std::ofstream(dir.path() + "/../outside.txt", std::ios::binary) << "x";
+    for (const char* path : {"sub", "../outside.txt", "/etc/hostname"}) {
+        SCOPED_TRACE(path);
+        size = 99;
+        EXPECT_EQ(getFileData(path, "rb", &size), nullptr);
+        EXPECT_EQ(size, 0u);
+    }
+    std::remove((dir.path() + "/../outside.txt").c_str());
     EXPECT_EQ(fullPathFromRelativePath("a.txt"), dir.path() + "/a.txt");
 }
 
