@@ -14,6 +14,7 @@ bool writePngRGBA(const std::string& path, int width, int height, const std::vec
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGBA;
+    image.flags = PNG_IMAGE_FLAG_FAST;
     int ok = png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr);
     png_image_free(&image);
     return ok != 0;
