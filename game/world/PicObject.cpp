@@ -6,6 +6,9 @@
 #include "engine/Entity.h"
 #include "engine/SceneManager.h"
 #include "game/data/PicInfo.h"
+#include "game/effects/DirtEffects.h"
+#include "game/effects/EffectManager.h"
+#include "game/effects/ObjectEffects.h"
 #include "game/player/PlayerRecord.h"
 #include "game/world/World.h"
 
@@ -16,6 +19,13 @@ namespace {
 std::string nextEntityName() {
     static int s_counter = 0;
     return createStringFromFormat("picObj_%d", ++s_counter);
+}
+
+void add(IEffect* effect) {
+    if (EffectManager* effects = EffectManager::getSingletonPtr())
+        effects->addEffect(effect);
+    else
+        delete effect;
 }
 
 }  // namespace
@@ -68,6 +78,9 @@ void PicObject::onTouchUpOK() {
     const float seconds = player->m_findTimeBonus;
     const Vector2 centre = getCenter();
     leave();
+    add(new FadeObjEffect(this, 1));
+    if (coins > 0) add(new CoinTimeFlyEffect(m_world, centre, static_cast<float>(coins), true));
+    if (seconds > 0) add(new CoinTimeFlyEffect(m_world, centre, seconds, false));
     m_world->playSound(101);
     m_world->m_expReward = 5;
     m_world->onFindObj(this);
@@ -78,6 +91,7 @@ void PicObject::onTouchUpOK() {
 void PicObject::onTouchUpWrong() {
     logString("Wrong");
     const float penalty = m_world->m_player->m_wrongTapPenalty;
+    add(new WrongClickEffect(this, 0.5f));
     setSizeCentred(m_baseW, m_baseH, getCenter());
     const Vector2 centre = getCenter();
     m_world->playSound(102);
@@ -87,9 +101,12 @@ void PicObject::onTouchUpWrong() {
 
 void PicObject::coinPayout() {
     const int coins = static_cast<int>(m_world->m_player->m_coinObjValue);
+    const Vector2 centre = getCenter();
     leave();
+    add(new FadeObjEffect(this, 1));
+    add(new CoinTimeFlyEffect(m_world, centre, static_cast<float>(coins), true));
     m_world->playSound(107);
-    m_world->createAddCoinText(coins, getCenter());
+    m_world->createAddCoinText(coins, centre);
 }
 
 void PicObject::hourglassPayout() {
@@ -97,9 +114,14 @@ void PicObject::hourglassPayout() {
     const int seconds = static_cast<int>(player->m_hourglassTimeBonus);
     const Vector2 centre = getCenter();
     leave();
+    add(new FadeObjEffect(this, 1));
+    add(new CoinTimeFlyEffect(m_world, centre, static_cast<float>(seconds), false));
     m_world->createAddTimeText(static_cast<float>(seconds), centre);
     m_world->playSound(107);
-    if (player->m_hourglassGivesCoin) m_world->createAddCoinText(5, centre);
+    if (player->m_hourglassGivesCoin) {
+        add(new CoinTimeFlyEffect(m_world, centre, 5, true));
+        m_world->createAddCoinText(5, centre);
+    }
 }
 
 void PicObject::onTouchUpSpecial() {
@@ -122,15 +144,18 @@ void PicObject::onTouchUpSpecial() {
                 hourglassPayout();
             } else {
                 leave();
+                add(new ShitClickEffect(this));
                 m_world->playSound(108);
             }
             break;
         case PIC_OBJ_BOMB:
             leave();
+            add(new BombClickEffect(this));
             break;
         case PIC_OBJ_BOX:
             ++m_world->m_boxesOpened;
             leave();
+            add(new BoxClickEffect(this));
             m_world->playSound(109);
             break;
         case PIC_OBJ_TIME:

@@ -11,6 +11,7 @@
 #include "game/data/PicInfo.h"
 #include "game/effects/EffectManager.h"
 #include "game/effects/FeedbackEffects.h"
+#include "game/effects/ShowObjectiveEffect.h"
 #include "game/player/PlayerRecord.h"
 #include "game/world/PicObject.h"
 #include "game/world/World.h"
@@ -172,8 +173,18 @@ void World::getRandomObjective(bool first, int k) {
     }
     _checkObjectiveBoardStates();
     if (k <= 0) banner = getLocaleString("GET Coins,NOT Bombs!");
-    (void)first;
     m_lastBanner = banner;
+    // With k objectives asked for but none opened there is no banner.
+    if (k > 0 && banner.empty()) return;
+    auto* card = new ShowObjectiveEffect(this, banner, first ? -1.0f : 3.0f, first);
+    EffectManager* effects = EffectManager::getSingletonPtr();
+    if (!m_showObjEffect && effects && effects->addEffect(card)) {
+        m_showObjEffect = card;
+    } else if (m_showObjEffect) {
+        m_showObjEffect->append(card);
+    } else {
+        delete card;
+    }
 }
 
 void World::_checkObjectiveBoardStates() {

@@ -18,6 +18,7 @@
 #include "game/data/PicInfo.h"
 #include "game/effects/EffectManager.h"
 #include "game/effects/FeedbackEffects.h"
+#include "game/effects/ShowObjectiveEffect.h"
 #include "game/player/GameRecord.h"
 #include "game/player/PlayerRecord.h"
 #include "game/world/PicObject.h"
@@ -170,6 +171,8 @@ void World::updateBegin(float dt) {
     }
     if (m_countEntity) m_scene->removeEntity(m_countEntity->getName());
     m_countEntity = nullptr;
+    // The first banner has held through the count-down: it drops out now.
+    if (m_showObjEffect) m_showObjEffect->m_leaving = true;
     m_showObjEffect = nullptr;
     m_startPicture->setVisible(false);
     m_startPicture->setAlpha(1);
@@ -604,7 +607,16 @@ World::~World() {
     }
     clearDirts();
     _removeHint();
-    m_showObjEffect = nullptr;
+    // A banner chain still running goes without its bonus: outside play it grants nothing
+    // and deletes the banners queued behind it.
+    if (m_showObjEffect) {
+        EffectManager* effects = EffectManager::getSingletonPtr();
+        const LevelMode mode = m_mode;
+        m_mode = LEVEL_LOSE;
+        if (effects) effects->removeEffect(m_showObjEffect->getName());
+        m_mode = mode;
+        m_showObjEffect = nullptr;
+    }
     _clearObjs();
     _destroyUIs();
     _destroySounds();

@@ -6,6 +6,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Globals.h"
 #include "engine/ParticleSystem.h"
+#include "game/effects/DirtEffects.h"
 #include "game/effects/EffectManager.h"
 #include "game/effects/FeedbackEffects.h"
 #include "game/player/PlayerRecord.h"
@@ -132,6 +133,9 @@ void World::clearDirts() {
     m_dirts.clear();
 }
 
-void World::beThrownDirts(DirtType, int) {}
+void World::beThrownDirts(DirtType type, int strength) {
+    if (EffectManager* effects = EffectManager::getSingletonPtr())
+        effects->addEffect(new ThrowDirtEffect(type, this, static_cast<float>(strength)));
+}
 
 }  // namespace Zem

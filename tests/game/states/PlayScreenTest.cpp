@@ -117,3 +117,51 @@ TEST_F(PlayScreenTest, EndlessDataBuildsAnEndlessField) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayScreenTest, StoryLevelIsPlayedToAWin) {
+    json d = play(0);
+    const int stages = d["world"]["maxStage"];
+    int taps = 0;
+    while (d["world"]["mode"] == "play" && taps < 60) {
+        d = driver.scrollToAnswer(d);
+        auto right = ZemTest::PlayDriver::answering(d);
+        ASSERT_FALSE(right.empty()) << "nothing to find at stage " << d["world"]["stage"];
+        driver.tapAt(right[0]);
+        ++taps;
+        // The fade takes the find out after a second; then the stage may advance.
+        driver.frames(32);
+        d = driver.describe();
+    }
+    EXPECT_EQ(d["world"]["mode"], "win");
+    EXPECT_EQ(d["world"]["stage"], stages);
+    EXPECT_EQ(d["world"]["wrongTaps"], 0);
+    EXPECT_EQ(d["world"]["found"], taps);
+    // Won: taps change nothing any more.
+    auto any = d["world"]["objects"][0];
+    driver.tapAt(any);
+    EXPECT_EQ(driver.describe()["world"]["found"], taps);
+}
+
+TEST_F(PlayScreenTest, WrongTapsRunTheClockOutAndATapEndsTheLastChance) {
+    json d = play(0);
+    int taps = 0;
+    while (d["world"]["mode"] == "play" && taps < 20) {
+        auto wrong = ZemTest::PlayDriver::answeringNothing(d);
+        ASSERT_FALSE(wrong.empty());
+        driver.tapAt(wrong[taps % wrong.size()]);
+        ++taps;
+        driver.frames(16);  // the cross lets go of the picture
+        d = driver.describe();
+    }
+    // 60 s at 7 s a wrong tap: nine taps (the clock runs at half the frame step meanwhile).
+    EXPECT_EQ(taps, 9);
+    EXPECT_EQ(d["world"]["mode"], "pre-lose");
+    EXPECT_EQ(d["world"]["wrongTaps"], 9);
+    // The last chance points at a picture to find; a tap anywhere ends it.
+    driver.tap(240, 160);
+    EXPECT_EQ(driver.describe()["world"]["mode"], "lose");
+}
+
+}  // namespace

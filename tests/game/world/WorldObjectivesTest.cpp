@@ -19,6 +19,10 @@ protected:
         w.m_mode = LEVEL_PLAY;
         return w;
     }
+    // The effects run for a while (a fade lasts a second).
+    static void settle(float seconds) {
+        for (float t = 0; t < seconds; t += 1.0f / 30) EffectManager::getSingleton().update(1.0f / 30);
+    }
     // A tap as the screen hands it over: down and up on the object's centre.
     void tap(World& w, PicObject* o) {
         const Vector2 c = o->getCenter();
@@ -192,16 +196,14 @@ TEST_F(WorldObjectivesTest, EndlessOpensOneObjectivePerCompletion) {
         ASSERT_GE(slot, 0);
         const std::string tag = w.m_objectives[slot].tag;
         // Find every picture the objective asks for, then let their fades end.
-        std::vector<PicObject*> found;
         for (PicObject* o : objects(w)) {
             if (w.m_objectives[slot].count <= 0) break;
             if (o->isLeaving() || !o->m_info->tags.count(tag)) continue;
             tap(w, o);
-            found.push_back(o);
         }
         ASSERT_EQ(w.m_objectives[slot].count, -1);
         EXPECT_EQ(w._getObjectiveCount(), 2);
-        for (PicObject* o : found) w.removeObj(o);
+        settle(1.1f);  // the fades end and take the finds out
         EXPECT_EQ(w._getObjectiveCount(), 3);
         EXPECT_EQ(w.m_stage, round + 1);
     }
@@ -227,10 +229,12 @@ TEST_F(WorldObjectivesTest, LastFindWinsOnlyWhileTheLevelIsPlayed) {
         w.m_stage = w.m_maxStage - 1;
         w.setObjective(0, "food", 1);
         PicObject* o = w.m_cells[0];
+        const int serial = o->m_serial;
         tap(w, o);
         EXPECT_EQ(w.m_finishedObjectives, 1);
         w.m_mode = c.modeAtFadeEnd;
-        w.removeObj(o);
+        settle(1.1f);
+        for (PicObject* left : objects(w)) EXPECT_NE(left->m_serial, serial);
         EXPECT_EQ(w.m_mode, c.after);
     }
 }
@@ -255,8 +259,12 @@ TEST_F(WorldObjectivesTest, TapsAreRightWrongOrSpecial) {
     EXPECT_TRUE(w.m_cells[4]->isLeaving());
     EXPECT_EQ(w.m_wrongTaps, 1);
     EXPECT_EQ(w.m_foundNum, 1);
-    // A drag is no tap: no penalty, the picture back to its size.
+    // The cross of the wrong tap holds the car for half a second.
     PicObject* car = w.m_cells[2];
+    EXPECT_TRUE(w._isObjLocked(car));
+    for (int i = 0; i < 16; ++i) EffectManager::getSingleton().update(1.0f / 30);
+    EXPECT_FALSE(w._isObjLocked(car));
+    // A drag is no tap: no penalty, the picture back to its size.
     const Vector2 size = car->m_entity->getSize();
     w.onTouchDown(car->getCenter());
     EXPECT_GT(car->m_entity->getSize().x, size.x);
