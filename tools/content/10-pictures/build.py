@@ -23,6 +23,7 @@ from xml.sax.saxutils import quoteattr
 from PIL import Image, ImageDraw, ImageFont
 
 import anims
+import rules
 from imaging import fit_into, scaled, trim
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -35,8 +36,6 @@ SHEETS = (1, 2, 4)             # picture sheets: 3D, flat, colour
 STYLE_OF_SHEET = {1: "3d", 2: "flat", 4: "modern"}
 SVG_RENDER = 512               # SVGs are rasterised at this size, then scaled down
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
-COLOUR_SHARE = 0.45            # a colour covering this share of the opaque pixels is a tag
-ALT_COLOUR_SHARE = 0.30        # a second colour this large is a tap-only tag
 
 
 def edge_of(set_id):
@@ -98,11 +97,11 @@ def read_pictures():
             source, size, zh, sing = line[0], int(line[1]), line[2], line[3]
             rest = line[4:]
             plur = None
-            if rest and "=" not in rest[0] and rest[0][0] not in "+-|" and rest[0] != "nocolour":
+            if rest and "=" not in rest[0] and rest[0][0] not in "+-|!" and rest[0] != "nocolour":
                 plur, rest = rest[0], rest[1:]
             p = Pic(source=source, size=size, zh=zh, sing=sing, plur=plur,
                     measure=group["measure"], flags=group["flags"], tags=list(group["tags"]),
-                    alt=[], colour=True, where=where)
+                    alt=[], colour=True, where=where, unlike=[], tw=None)
             for opt in rest:
                 if opt.startswith("m="):
                     p.measure = opt[2:]
@@ -114,6 +113,10 @@ def read_pictures():
                     p.tags.remove(opt[1:])
                 elif opt.startswith("|"):
                     p.alt.append(opt[1:])
+                elif opt.startswith("!"):
+                    p.unlike.append(opt[1:])
+                elif opt.startswith("tw="):
+                    p.tw = opt[3:]
                 elif opt == "nocolour":
                     p.colour = False
                 elif opt.startswith("c="):
@@ -197,47 +200,10 @@ def compose_ad(style, cps):
 
 # ---------------------------------------------------------------- colours
 
-COLOUR_WORDS = ("红色", "橙色", "黄色", "绿色", "蓝色", "紫色", "粉色", "棕色", "白色", "黑色", "灰色")
-
-
-def colour_of(r, g, b):
-    import colorsys
-    h, s, v = colorsys.rgb_to_hsv(r / 255, g / 255, b / 255)
-    h *= 360
-    if v < 0.22:
-        return "黑色"
-    if s < 0.16:
-        return "白色" if v > 0.82 else "灰色"
-    if 215 <= h < 295 and s < 0.6 and v < 0.62:
-        return "黑色"                 # the styles draw black as a dark slate
-    if h < 48 and ((v < 0.75 and s < 0.75) or (h >= 22 and s < 0.7)):
-        return "棕色"                 # dark warm tones, and tan
-    if h < 12 or h >= 345:
-        return "粉色" if s < 0.45 and v > 0.8 else "红色"
-    if h < 40:
-        return "橙色"
-    if h < 68:
-        return "黄色"
-    if h < 185:
-        return "绿色"
-    if h < 255:
-        return "蓝色"
-    if h < 290:
-        return "紫色"
-    return "粉色"
-
-
 def colours(img):
-    """Colour words by their share of the opaque pixels, largest first."""
+    """Colour words by their share of the opaque pixels, largest first (rules.colour_shares)."""
     small = img.resize((48, max(1, round(48 * img.height / img.width))), Image.NEAREST)
-    counts, total = {}, 0
-    for r, g, b, a in small.getdata():
-        if a < 128:
-            continue
-        c = colour_of(r, g, b)
-        counts[c] = counts.get(c, 0) + 1
-        total += 1
-    return sorted(((n / total, c) for c, n in counts.items()), key=lambda t: (-t[0], t[1])) if total else []
+    return rules.colour_shares(small.getdata())
 
 
 # ---------------------------------------------------------------- packing
@@ -331,6 +297,7 @@ def traditional(texts):
 def main():
     words = read_words()
     sets = read_pictures()
+    check_names(sets, words)
     cps = codepoints()
     seen_sources = {}
     for s in sets:
@@ -342,6 +309,7 @@ def main():
                 fail("%s: the advertisement picture must be P8_14, not %s_%s" % (p.where, s["id"], p.name))
 
     # Pictures in their three styles, the rectangles and the colour tags.
+    colour_faults = []
     for s in sets:
         for p in s["pics"]:
             if p.source == "ad":
@@ -355,11 +323,16 @@ def main():
             else:
                 p.w, p.h = max(8, round(long_side * ref.width / ref.height)), long_side
             if p.colour:
-                shares = colours(p.images["flat"])
-                if shares and shares[0][0] >= COLOUR_SHARE:
-                    p.tags.append(shares[0][1])
-                    if len(shares) > 1 and shares[1][0] >= ALT_COLOUR_SHARE:
-                        p.alt.append(shares[1][1])
+                primary, alt = rules.colour_tags(colours(p.images["flat"]))
+                problem = rules.cross_style_problem(primary, colours(p.images["3d"]))
+                if problem:
+                    colour_faults.append("%s (%s): %s; give c=<colour> or nocolour" % (p.where, p.source, problem))
+                if primary:
+                    p.tags.append(primary)
+                p.alt.extend(alt)
+
+    if colour_faults:
+        fail("colour tags a player would not agree with:\n  " + "\n  ".join(colour_faults))
 
     # Sheets and atlas.
     os.makedirs(os.path.join(ASSETS, "tex"), exist_ok=True)
@@ -412,7 +385,8 @@ def main():
 
     # Catalogue. Set P1 holds only the special pictures, which are not listed.
     info = []
-    names = {}                      # tag -> (measure, singular, plural or None, where)
+    names = {}                      # tag -> (measure, singular, plural or None, where, Taiwan form)
+    picture_names = {p.zh for s in sets for p in s["pics"] if p.zh}
     for s in sets:
         if s["id"] == "P1":
             continue
@@ -425,12 +399,12 @@ def main():
             info.append("%s %d" % (line, p.flags))
             if p.zh not in words:
                 old = names.get(p.zh)
-                if old and (old[1], old[2]) != (p.sing, p.plur):
-                    fail("%s: %s named %s here, %s at %s" % (p.where, p.zh, p.sing, old[1], old[3]))
-                names.setdefault(p.zh, (p.measure, p.sing, p.plur, p.where))
+                if old and (old[1], old[2], old[4]) != (p.sing, p.plur, p.tw):
+                    fail("%s: %s named %s (%s) here, %s (%s) at %s" % (p.where, p.zh, p.sing, p.tw, old[1], old[4], old[3]))
+                names.setdefault(p.zh, (p.measure, p.sing, p.plur, p.where, p.tw))
             for t in tags[1:] + alt:
-                if t not in words:
-                    fail("%s: tag %s is not in words.txt" % (p.where, t))
+                if t not in words and t not in picture_names:
+                    fail("%s: tag %s is neither in words.txt nor a picture's name" % (p.where, t))
     write(os.path.join(ASSETS, "data", "ios", "info.txt"), "\n".join(info + ["End"]) + "\n")
 
     used = []
@@ -449,13 +423,15 @@ def main():
             lc.append("%s %s %s %s" % (t, w["measure"], w["sing"], w["plur"]))
             cht.append('"%s" = "%s"' % (t, w["trad"]))
         else:
-            measure, sing, plur, _ = names[t]
+            measure, sing, plur, _, tw = names[t]
             lc.append("%s %s %s %s" % (t, measure, sing, plur or plurals[t]))
+            trad[t] = tw or trad[t]
             cht.append('"%s" = "%s"' % (t, trad[t]))
     write(os.path.join(ASSETS, "data", "ios", "lc.txt"), "\n".join(lc + ["End"]) + "\n")
     write(os.path.join(WORK, "locale", "cht", "10-tags.locale"), "\n".join(cht) + "\n")
 
     check_shared_tags(info)
+    check_traditional_names(info, {t: words[t]["trad"] if t in words else trad[t] for t in used})
     write_notice()
 
 
@@ -514,6 +490,38 @@ def dedup(seq):
 def join_plural(name, last_plural):
     parts = name.split("_")
     return "_".join(parts[:-1] + [last_plural])
+
+
+def check_names(sets, words):
+    """No picture of a set may fit another picture's name without carrying it (rules.py)."""
+    problems = []
+    for s in sets:
+        english = {t: w["sing"] for t, w in words.items()}
+        pics = []
+        for p in s["pics"]:
+            if p.zh:
+                english.setdefault(p.zh, p.sing)
+                pics.append(("%s_%s" % (s["id"], p.name), p.zh, [p.zh] + p.tags + p.alt, p.unlike))
+        problems += rules.name_conflicts(pics, english)
+    if problems:
+        fail("names a player could mistake (add the name as a |tag, mark !name, or rename):\n  "
+             + "\n  ".join(problems))
+
+
+def check_traditional_names(info, trad):
+    """Two tags of one set must not read the same in Traditional Chinese either."""
+    per_set = {}
+    for line in info:
+        first, *rest = line.split()
+        for t in rest[:-1]:
+            if t != "|":
+                per_set.setdefault(first.split("_")[0], set()).add(t)
+    for sid, tags in per_set.items():
+        seen = {}
+        for t in sorted(tags):
+            if trad[t] in seen:
+                fail("%s: %s and %s both read %s in Traditional Chinese" % (sid, seen[trad[t]], t, trad[t]))
+            seen[trad[t]] = t
 
 
 def check_shared_tags(info):
