@@ -82,10 +82,12 @@ TEST_F(EntityTest, ForeverLoopsSetImageAndChaining) {
     EXPECT_TRUE(scene->isAnimated(e));
     EXPECT_EQ(e->getState().frame, 0u);  // 15 changes: five full rounds
 
-    // A fixed frame out of range shows frame 0; the entity leaves the animated set after the
-    // current update.
-    e->setImage("x", 5);
-    EXPECT_EQ(e->getState().frame, 0u);
+    // A fixed frame out of range (the strip has frames 0-2) shows frame 0; the entity leaves
+    // the animated set after the current update.
+    for (unsigned outOfRange : {3u, 5u}) {
+        e->setImage("x", outOfRange);
+        EXPECT_EQ(e->getState().frame, 0u) << outOfRange;
+    }
     EXPECT_TRUE(e->isStill());
     EXPECT_TRUE(scene->isAnimated(e));
     scene->update(kStep);
@@ -156,6 +158,22 @@ TEST_F(EntityTest, StaticDefinitionsHitTestAndNames) {
     EXPECT_FALSE(bar->isPosIn(Vector2(50, 50)));
     EXPECT_TRUE(bar->isPosIn(Vector2(90, 10)));
     EXPECT_TRUE(bar->isPosIn(Vector2(100, 20)));  // corners inclusive
+
+    // At 30 degrees the turn's direction matters: the hit test agrees with the drawn bar,
+    // whose long axis runs from its centre (150, 110) up to the right.
+    Entity* tilt = scene->addEntity("tilt", "UI/right.png", Vector2(100, 100), Vector2(100, 20), 0);
+    tilt->setRotation(30);
+    clear(0, 0, 0);
+    scene->render();
+    const struct {
+        Vector2 p;
+        bool inside;
+    } points[] = {{{184, 129}, true}, {{184, 91}, false}, {{116, 91}, true}, {{116, 129}, false}};
+    for (const auto& c : points) {
+        SCOPED_TRACE(testing::Message() << c.p.x << "," << c.p.y);
+        EXPECT_EQ(tilt->isPosIn(c.p), c.inside);
+        EXPECT_EQ(near(at(int(c.p.x), int(c.p.y)), {255, 255, 255}), c.inside);
+    }
 
     EXPECT_EQ(Entity::genRandName(), "_autoGenEnt_1");
     EXPECT_EQ(Entity::genRandName(), "_autoGenEnt_2");

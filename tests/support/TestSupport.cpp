@@ -3,6 +3,7 @@
 #include <GLES/gl.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
@@ -125,6 +126,26 @@ std::string GLFixture::saveShot(const std::string& name) const {
     std::string path = dir + "/" + name + ".png";
     gl.savePng(path);
     return path;
+}
+
+void fixNextDraws(long first, long second) {
+    // lrand48 returns bits 47..17 of X' = a X + c (mod 2^48). With c = 0 and odd states the
+    // multiplier taking X1 to X2 is X2 / X1 (odd numbers are invertible mod 2^48), and the
+    // state before X1 is X1 / a.
+    const uint64_t mask = (uint64_t(1) << 48) - 1;
+    auto inverse = [](uint64_t x) {  // of an odd x, mod 2^64 (Newton's iteration)
+        uint64_t y = x;
+        for (int i = 0; i < 6; ++i) y *= 2 - x * y;
+        return y;
+    };
+    const uint64_t x1 = (uint64_t(first) << 17) | 1;
+    const uint64_t x2 = (uint64_t(second) << 17) | 1;
+    const uint64_t a = (x2 * inverse(x1)) & mask;
+    const uint64_t x0 = (x1 * inverse(a)) & mask;
+    unsigned short param[7] = {static_cast<unsigned short>(x0), static_cast<unsigned short>(x0 >> 16),
+                               static_cast<unsigned short>(x0 >> 32), static_cast<unsigned short>(a),
+                               static_cast<unsigned short>(a >> 16), static_cast<unsigned short>(a >> 32), 0};
+    lcong48(param);
 }
 
 }  // namespace ZemTest

@@ -91,6 +91,11 @@ protected:
     Zem::HeadlessGL gl;
 };
 
+// Makes the next two lrand48() draws answer `first` and then `second` (each below 2^31):
+// the generator's state and increment are set so that it steps from one to the other. The
+// next srand48 restores the usual generator.
+void fixNextDraws(long first, long second);
+
 // The repository's packaged content folder.
 std::string assetsDir();
 std::string sourceDir();

@@ -256,6 +256,28 @@ TEST_F(PicInfoTest, TreasureDrawNeverGivesTheHourglass) {
     EXPECT_NEAR(0.301, counts[PIC_OBJ_BOX] / 3000.0, 0.03);
 }
 
+// The thresholds of the two draws (first r mod 101 for the coin, then the second for the
+// rest), pinned by fixing the draws: 101 and 202 read as 0, so each row also checks the
+// modulus.
+TEST_F(PicInfoTest, TreasureDrawThresholds) {
+    for (const char* p : {"coin", "shit", "bomb", "box", "time"}) atlas.add("P1", p, 64, 64);
+    PicInfoManager& m = *PicInfoManager::create();
+    m.addSpecialPics();
+    const struct {
+        long first, second;
+        int want;
+    } cases[] = {
+        {0, 63, PIC_OBJ_COIN},  {19, 63, PIC_OBJ_COIN}, {101 + 19, 63, PIC_OBJ_COIN},
+        {20, 0, PIC_OBJ_COIN},  {20, 1, PIC_OBJ_COIN},  {20, 2, PIC_OBJ_SHIT},
+        {100, 29, PIC_OBJ_SHIT}, {20, 30, PIC_OBJ_BOMB}, {20, 62, PIC_OBJ_BOMB},
+        {20, 63, PIC_OBJ_BOX},  {20, 100, PIC_OBJ_BOX}, {20, 202 + 29, PIC_OBJ_SHIT},
+    };
+    for (const auto& c : cases) {
+        ZemTest::fixNextDraws(c.first, c.second);
+        EXPECT_EQ(m.getRandomTresure()->type, c.want) << c.first << ", " << c.second;
+    }
+}
+
 TEST_F(PicInfoTest, RandomTagIsAPrimaryTag) {
     PicInfo p("P5_1 a b c | d 0", PIC_OBJ_NORMAL);
     std::set<std::string> seen;

@@ -17,39 +17,59 @@ using ZemTest::PlayerFixture;
 
 namespace {
 
+// Every saved field, away from its initial value: the record a test builds (fillRecord)
+// and the payload written by hand field by field in the file's order (payload).
+struct Fields {
+    uint8_t tutorial = 1;
+    std::string name = "Ann";
+    int icon = 13, level = 12, exp = 345, coin = 6789, world = 3, stage = 7;
+    int eyeItems = 11, timeItems = 12, cleanItems = 13, bombItems = 7, restartItems = 14;
+    std::string device = "device-x";
+    std::vector<std::pair<int, int>> skills = {{3, 2}, {1, 4}, {3, 5}};
+    std::vector<int> unlocked = {2, 13, 5};
+    std::vector<std::pair<int, int>> missions;  // the payload's block; the record's are the manager's
+    int finished = 0;
+    std::vector<int> worlds = {4, 3, 1};
+    // Versus wins, bomb, eye, time and clean uses, shares, endless best, language.
+    std::vector<int> counters = {21, 22, 23, 24, 25, 26, 27, 2};
+    std::vector<int> login = {100, 3};
+};
+
 class SaveFileTest : public PlayerFixture {
 protected:
-    // A record with every saved field away from its initial value.
-    PlayerRecord& fillRecord() {
+    PlayerRecord& fillRecord(const Fields& f = Fields()) {
         PlayerRecord& r = record();
         r.m_isNew = 0;
-        r.m_tutorialDone = 1;
-        r.m_name = "Ann";
-        r.m_iconId = 13;
-        r.m_level = 12;
-        r.m_exp = 345;
-        r.m_coin = 6789;
-        r.m_curWorld = 3;
-        r.m_curStage = 7;
-        r.m_eyeItemNum = 11;
-        r.m_timeItemNum = 12;
-        r.m_cleanItemNum = 13;
-        r.m_bombItemNum = 7;
-        r.m_restartItemNum = 14;
-        r.m_deviceId = "device-x";
-        r.m_skills = {{3, 2}, {1, 4}, {3, 5}};
-        r.m_unlockedPlayers = {2, 13, 5};
-        r.m_worldProgress = {4, 3, 1};
-        r.m_vsWinNum = 21;
-        r.m_bombUseNum = 22;
-        r.m_eyeUseNum = 23;
-        r.m_timeUseNum = 24;
-        r.m_cleanUseNum = 25;
-        r.m_shareNum = 26;
-        r.m_endlessMaxScore = 27;
-        r.m_language = 2;
-        r.m_loginInfo = {100, 3};
+        r.m_tutorialDone = f.tutorial;
+        r.m_name = f.name;
+        r.m_iconId = f.icon;
+        r.m_level = f.level;
+        r.m_exp = f.exp;
+        r.m_coin = f.coin;
+        r.m_curWorld = f.world;
+        r.m_curStage = f.stage;
+        r.m_eyeItemNum = f.eyeItems;
+        r.m_timeItemNum = f.timeItems;
+        r.m_cleanItemNum = f.cleanItems;
+        r.m_bombItemNum = f.bombItems;
+        r.m_restartItemNum = f.restartItems;
+        r.m_deviceId = f.device;
+        r.m_skills.clear();
+        for (auto sk : f.skills) r.m_skills.push_back({sk.first, sk.second});
+        r.m_unlockedPlayers = f.unlocked;
+        r.m_worldProgress = f.worlds;
+        int* const counters[8] = {&r.m_vsWinNum,  &r.m_bombUseNum, &r.m_eyeUseNum,       &r.m_timeUseNum,
+                                  &r.m_cleanUseNum, &r.m_shareNum, &r.m_endlessMaxScore, &r.m_language};
+        for (int i = 0; i < 8; ++i) *counters[i] = f.counters[i];
+        r.m_loginInfo = f.login;
         return r;
+    }
+
+    static Fields withSkillsAndWorlds(const std::vector<std::pair<int, int>>& skills, const std::vector<int>& worlds) {
+        Fields f;
+        f.skills = skills;
+        f.worlds = worlds;
+        return f;
     }
 
     // The scrambled envelope of a payload.
@@ -57,24 +77,24 @@ protected:
         return ByteHelper::confuse(payload.begin(), static_cast<int>(payload.size()));
     }
 
-    // A payload written field by field in the file's order.
-    static OctetsStream payload(uint8_t tutorial, const std::vector<std::pair<int, int>>& skills,
-                                const std::vector<int>& worlds, const std::vector<std::pair<int, int>>& missions = {},
-                                int finished = 0) {
+    static Octets payload(const Fields& f) {
         OctetsStream os;
-        os << tutorial << std::string("Bo") << int32_t(4) << int32_t(9) << int32_t(50) << int32_t(800) << int32_t(2)
-           << int32_t(5) << int32_t(1) << int32_t(2) << int32_t(3) << int32_t(4) << std::string("dev");
-        os << int32_t(skills.size());
-        for (auto s : skills) os << int32_t(s.first) << int32_t(s.second);
-        os << int32_t(1) << int32_t(4);  // unlocked players
-        os << int32_t(missions.size());
-        for (auto m : missions) os << int32_t(m.first) << int32_t(m.second);
-        os << int32_t(finished);
-        os << int32_t(worlds.size());
-        for (int w : worlds) os << int32_t(w);
-        for (int i = 0; i < 8; ++i) os << int32_t(i == 7 ? 1 : 10 + i);
-        os << int32_t(2) << int32_t(40) << int32_t(1);
-        return os;
+        os << f.tutorial << f.name << int32_t(f.icon) << int32_t(f.level) << int32_t(f.exp) << int32_t(f.coin)
+           << int32_t(f.world) << int32_t(f.stage) << int32_t(f.eyeItems) << int32_t(f.timeItems)
+           << int32_t(f.cleanItems) << int32_t(f.restartItems) << f.device;
+        os << int32_t(f.skills.size());
+        for (auto sk : f.skills) os << int32_t(sk.first) << int32_t(sk.second);
+        os << int32_t(f.unlocked.size());
+        for (int id : f.unlocked) os << int32_t(id);
+        os << int32_t(f.missions.size());
+        for (auto m : f.missions) os << int32_t(m.first) << int32_t(m.second);
+        os << int32_t(f.finished);
+        os << int32_t(f.worlds.size());
+        for (int w : f.worlds) os << int32_t(w);
+        for (int c : f.counters) os << int32_t(c);
+        os << int32_t(f.login.size());
+        for (int v : f.login) os << int32_t(v);
+        return os.data();
     }
 
     void expectInitial(const PlayerRecord& r) {
@@ -129,38 +149,15 @@ TEST_F(SaveFileTest, FullRecordRoundTrip) {
 
 // The payload is exactly the field table; the last world entry 2 gains a world when read.
 TEST_F(SaveFileTest, PayloadLayoutAndTheExtraWorld) {
-    PlayerRecord& r = record();
-    r.m_isNew = 0;
-    r.m_tutorialDone = 1;
-    r.m_name = "Bo";
-    r.m_iconId = 4;
-    r.m_level = 9;
-    r.m_exp = 50;
-    r.m_coin = 800;
-    r.m_curWorld = 2;
-    r.m_curStage = 5;
-    r.m_eyeItemNum = 1;
-    r.m_timeItemNum = 2;
-    r.m_cleanItemNum = 3;
-    r.m_restartItemNum = 4;
-    r.m_deviceId = "dev";
-    r.m_skills = {{2, 1}, {0, 6}, {2, 3}};
-    r.m_unlockedPlayers = {4};
-    r.m_worldProgress = {3, 2};
-    r.m_vsWinNum = 10;
-    r.m_bombUseNum = 11;
-    r.m_eyeUseNum = 12;
-    r.m_timeUseNum = 13;
-    r.m_cleanUseNum = 14;
-    r.m_shareNum = 15;
-    r.m_endlessMaxScore = 16;
-    r.m_language = 1;
-    r.m_loginInfo = {40, 1};
+    Fields f = withSkillsAndWorlds({{2, 1}, {0, 6}, {2, 3}}, {3, 2});
+    fillRecord(f);
     MissionManager::getSingleton().addMission(Mission(MISSION_BOXES, 3));  // saves
 
     std::vector<unsigned char> file = readDoc("player.rd");
     Octets written = ByteHelper::restoreData(file.data(), file.size());
-    Octets expected = payload(1, {{0, 6}, {2, 3}}, {3, 2}, {{10, 3}}).data();
+    f.skills = {{0, 6}, {2, 3}};  // one entry per skill, in type order
+    f.missions = {{10, 3}};
+    Octets expected = payload(f);
     EXPECT_EQ(std::vector<unsigned char>(written.begin(), written.end()),
               std::vector<unsigned char>(expected.begin(), expected.end()));
 
@@ -175,7 +172,7 @@ TEST_F(SaveFileTest, HandMadeFiles) {
         std::vector<PlayerSkillInfo> skills;
         std::vector<int> worlds;
     };
-    Octets skillsPayload = payload(1, {{3, 2}, {1, 4}, {3, 5}}, {1}).data();
+    Octets skillsPayload = payload(withSkillsAndWorlds({{3, 2}, {1, 4}, {3, 5}}, {1}));
     std::vector<unsigned char> withZeroPair = envelope(skillsPayload);
     // A pair whose count byte equals the key adds nothing.
     withZeroPair.insert(withZeroPair.begin() + 3, {0x33, withZeroPair[0]});
@@ -186,26 +183,32 @@ TEST_F(SaveFileTest, HandMadeFiles) {
         {"merged skills", envelope(skillsPayload), {{1, 4}, {3, 5}}, {1}},
         {"zero-count pair", withZeroPair, {{1, 4}, {3, 5}}, {1}},
         {"trailing byte", trailing, {{1, 4}, {3, 5}}, {1}},
-        {"extra world", envelope(payload(1, {}, {5, 2}).data()), {}, {5, 2, 1}},
-        {"no extra world below 2", envelope(payload(1, {}, {5, 1}).data()), {}, {5, 1}},
-        {"no extra world at 99", envelope(payload(1, {}, full).data()), {}, full},
+        {"extra world", envelope(payload(withSkillsAndWorlds({}, {5, 2}))), {}, {5, 2, 1}},
+        {"no extra world below 2", envelope(payload(withSkillsAndWorlds({}, {5, 1}))), {}, {5, 1}},
+        {"no extra world at 99", envelope(payload(withSkillsAndWorlds({}, full))), {}, full},
     };
     for (const Case& c : cases) {
         writeDoc("player.rd", c.file);
         PlayerRecord& r = restart();
         EXPECT_FALSE(r.m_isNew) << c.name;
-        EXPECT_EQ(r.m_name, "Bo") << c.name;
+        EXPECT_EQ(r.m_name, "Ann") << c.name;
         EXPECT_EQ(r.m_skills, c.skills) << c.name;
         EXPECT_EQ(r.m_worldProgress, c.worlds) << c.name;
-        EXPECT_EQ(r.m_loginInfo, (std::vector<int>{40, 1})) << c.name;
+        EXPECT_EQ(r.m_loginInfo, (std::vector<int>{100, 3})) << c.name;
     }
 }
 
 TEST_F(SaveFileTest, NonZeroTutorialByteReadsAsSet) {
-    writeDoc("player.rd", envelope(payload(7, {}, {1}).data()));
-    EXPECT_TRUE(restart().m_tutorialDone);
-    writeDoc("player.rd", envelope(payload(0, {}, {1}).data()));
-    EXPECT_FALSE(restart().m_tutorialDone);
+    const struct {
+        uint8_t byte;
+        bool set;
+    } cases[] = {{7, true}, {0, false}};
+    for (const auto& c : cases) {
+        Fields f;
+        f.tutorial = c.byte;
+        writeDoc("player.rd", envelope(payload(f)));
+        EXPECT_EQ(restart().m_tutorialDone, c.set) << int(c.byte);
+    }
 }
 
 TEST_F(SaveFileTest, BackupIsRealAndUsedWhenTheSaveIsUnusable) {
@@ -215,17 +218,23 @@ TEST_F(SaveFileTest, BackupIsRealAndUsedWhenTheSaveIsUnusable) {
     ASSERT_FALSE(good.empty());
     EXPECT_EQ(readDoc("player.bk"), good);
 
+    // A backup that differs from the save, so each row shows which file was read.
+    Fields older;
+    older.coin = 1111;
+    writeDoc("player.bk", envelope(payload(older)));
     struct Case {
         const char* name;
         std::vector<unsigned char> rd;  // empty vector with `remove` means no file
         bool remove;
+        int coin;  // 6789 read from player.rd, 1111 from player.bk
     };
     const Case cases[] = {
-        {"missing", {}, true},
-        {"empty", {}, false},
-        {"decodes to nothing", {0x10, 0x20, 0x10}, false},
-        {"key byte only", {0x42}, false},
-        {"cut inside a field", std::vector<unsigned char>(good.begin(), good.begin() + 9), false},
+        {"valid", good, false, 6789},
+        {"missing", {}, true, 1111},
+        {"empty", {}, false, 1111},
+        {"decodes to nothing", {0x10, 0x20, 0x10}, false, 1111},
+        {"key byte only", {0x42}, false, 1111},
+        {"cut inside a field", std::vector<unsigned char>(good.begin(), good.begin() + 9), false, 1111},
     };
     for (const Case& c : cases) {
         if (c.remove) {
@@ -236,7 +245,7 @@ TEST_F(SaveFileTest, BackupIsRealAndUsedWhenTheSaveIsUnusable) {
         PlayerRecord& b = restart();
         EXPECT_FALSE(b.m_isNew) << c.name;
         EXPECT_EQ(b.m_name, "Ann") << c.name;
-        EXPECT_EQ(b.m_coin, 6789) << c.name;
+        EXPECT_EQ(b.m_coin, c.coin) << c.name;
     }
     // Without a usable backup the record starts new.
     writeDoc("player.rd", {});
