@@ -10,8 +10,8 @@ PACKAGES=(
   openjdk-17-jdk-headless
   # OpenGL ES 1.1 + EGL (Mesa, llvmpipe)
   libegl-dev libgles-dev libgles1 libegl1 libegl-mesa0 libgl1-mesa-dri libglapi-mesa
-  # window, audio
-  libsdl2-dev libsdl2-mixer-dev
+  # window, audio, the host's own screens
+  libsdl2-dev libsdl2-mixer-dev libgtk-3-dev
   # text
   libpango1.0-dev libcairo2-dev fontconfig fonts-wqy-microhei
   # images, atlas description, networking

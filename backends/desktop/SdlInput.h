@@ -39,6 +39,12 @@ public:
     explicit SdlInput(IDesktopInputSink& sink) : m_sink(sink) {}
     void handle(const SDL_Event& event, const WindowGeometry& geometry);
     bool paused() const { return m_paused; }
+    // The player is back at the game's window after a window of the host's own took the focus
+    // (the host resumed the game itself): focused again, without a second resume.
+    void focusReturned() {
+        m_focused = true;
+        m_paused = m_minimized;
+    }
 
 private:
     void windowEvent(const SDL_WindowEvent& e, const WindowGeometry& g);

@@ -14,6 +14,7 @@
 #include "hosts/common/HostOptions.h"
 #include "hosts/common/HostRuntime.h"
 #include "hosts/common/InputScript.h"
+#include "hosts/common/ScreenModel.h"
 
 namespace {
 
@@ -93,11 +94,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     host.setRuntime(&runtime);
+    // The host's own screens, driven by the script's screen commands.
+    ZemHost::ScreenModel screens;
+    screens.registerHandlers(runtime.registry(), false);
 
     if (options.control) ZemHost::ControlLoop::reserveStandardOutput();
     nativeInit(width, height);
     runtime.requestStartState();
     ZemHost::FrameRunner runner(host, events);
+    runner.attachScreens(&screens);
     if (options.control) {
         ZemHost::ControlLoop control(runner, host);
         control.runOnStandardStreams();

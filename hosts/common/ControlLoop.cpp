@@ -16,6 +16,7 @@
 
 #include "app/Entries.h"
 #include "game/states/DescribeWorld.h"
+#include "hosts/common/ScreenModel.h"
 
 namespace ZemHost {
 
@@ -158,6 +159,14 @@ std::string ControlLoop::execute(const std::string& line) {
         nativeRedraw();
         if (!m_host.screenshot(w[1])) return "error cannot write '" + w[1] + "'";
         return ok();
+    }
+    if (cmd == "screen") {
+        ScreenModel* screens = m_runner.screens();
+        if (!screens) return "error no host screens in this run";
+        std::string why;
+        if (w.size() > 1 && !screens->command(std::vector<std::string>(w.begin() + 1, w.end()), why))
+            return "error screen " + w[1] + ": " + why;
+        return "ok " + screens->describe();
     }
     if (cmd == "quit") {
         if (w.size() != 1) return "error quit takes no arguments";

@@ -8,6 +8,8 @@
 //   key back | key CODE                                    -> "ok frame=F"
 //   dump               the screen and world description    -> one line of JSON
 //   shot FILE          the current frame as a PNG          -> "ok frame=F"
+//   screen [COMMAND]   the host's own screens: a screen command of the input script
+//                      (open store, store buy 2, ...), then -> "ok screen NAME page P coins C ..."
 //   quit               ends the loop                       -> "ok bye"
 //
 // A command that cannot be carried out answers "error <reason>" and changes nothing.

@@ -10,12 +10,11 @@
 
 #include "app/Entries.h"
 #include "game/states/DescribeWorld.h"
+#include "hosts/common/ScreenModel.h"
 
 namespace ZemHost {
 
-namespace {
-
-bool toInt(const std::string& s, int& out) {
+bool parseScriptInt(const std::string& s, int& out) {
     char* end = nullptr;
     errno = 0;
     long v = std::strtol(s.c_str(), &end, 10);
@@ -23,6 +22,9 @@ bool toInt(const std::string& s, int& out) {
     out = static_cast<int>(v);
     return true;
 }
+
+namespace {
+
 
 bool toFloat(const std::string& s, float& out) {
     char* end = nullptr;
@@ -43,7 +45,7 @@ bool readPointers(const std::vector<std::string>& w, size_t first, bool many, In
     for (size_t i = first; i < w.size(); i += 3) {
         int id;
         float x, y;
-        if (!toInt(w[i], id) || !toFloat(w[i + 1], x) || !toFloat(w[i + 2], y)) {
+        if (!parseScriptInt(w[i], id) || !toFloat(w[i + 1], x) || !toFloat(w[i + 2], y)) {
             why = "bad pointer '" + w[i] + " " + w[i + 1] + " " + w[i + 2] + "'";
             return false;
         }
@@ -76,7 +78,7 @@ bool parseInputScript(const std::string& text, std::vector<InputEvent>& out, std
         };
         InputEvent e;
         e.line = lineNo;
-        if (!toInt(w[0], e.frame) || e.frame < 1) return fail("the frame number must be 1 or more, not '" + w[0] + "'");
+        if (!parseScriptInt(w[0], e.frame) || e.frame < 1) return fail("the frame number must be 1 or more, not '" + w[0] + "'");
         if (w.size() < 2) return fail("missing command after the frame number");
         const std::string& cmd = w[1];
         std::string why;
@@ -105,7 +107,7 @@ bool parseInputScript(const std::string& text, std::vector<InputEvent>& out, std
             e.kind = InputEvent::Kind::Key;
             if (w[2] == "back") {
                 e.key = 4;
-            } else if (!toInt(w[2], e.key)) {
+            } else if (!parseScriptInt(w[2], e.key)) {
                 return fail("bad key code '" + w[2] + "'");
             }
         } else if (cmd == "pause") {
@@ -120,6 +122,10 @@ bool parseInputScript(const std::string& text, std::vector<InputEvent>& out, std
         } else if (cmd == "alert") {
             if (w.size() != 3 || (w[2] != "ok" && w[2] != "cancel")) return fail("alert expects 'ok' or 'cancel'");
             e.kind = w[2] == "ok" ? InputEvent::Kind::AlertOk : InputEvent::Kind::AlertCancel;
+        } else if (cmd == "screen") {
+            if (w.size() < 3) return fail("screen expects a command");
+            e.kind = InputEvent::Kind::Screen;
+            e.words.assign(w.begin() + 2, w.end());
         } else if (cmd == "shot" || cmd == "dump") {
             if (w.size() != 3) return fail(cmd + " expects one file name (no spaces)");
             e.kind = cmd == "shot" ? InputEvent::Kind::Shot : InputEvent::Kind::Dump;
@@ -190,6 +196,14 @@ bool FrameRunner::deliver(const InputEvent& e) {
             break;
         case K::AlertOk: m_host.answerAlert(true); break;
         case K::AlertCancel: m_host.answerAlert(false); break;
+        case K::Screen: {
+            std::string why = "no host screens in this run";
+            if (!m_screens || !m_screens->command(e.words, why)) {
+                m_error = "line " + std::to_string(e.line) + ": screen " + e.words[0] + ": " + why;
+                return false;
+            }
+            break;
+        }
         case K::Shot:
         case K::Dump:
             if (!(e.kind == K::Shot ? m_host.screenshot(e.path) : writeDescription(e.path))) {
@@ -207,7 +221,7 @@ bool FrameRunner::step(const std::string& screenshotPath) {
     size_t i = m_next;
     for (; i < m_events.size() && m_events[i].frame == m_frame; ++i)
         if (!afterDraw(m_events[i].kind)) ok = deliver(m_events[i]) && ok;
-    if (!m_paused) nativeRender();
+    if (!m_paused && !(m_screens && m_screens->inFront())) nativeRender();
     for (size_t j = m_next; j < i; ++j)
         if (afterDraw(m_events[j].kind)) ok = deliver(m_events[j]) && ok;
     m_next = i;
@@ -220,6 +234,7 @@ bool FrameRunner::step(const std::string& screenshotPath) {
     }
     m_host.present();
     m_host.afterFrame();
+    if (m_screens) m_screens->openRequested();
     return ok;
 }
 

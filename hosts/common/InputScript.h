@@ -14,6 +14,10 @@
 //   <frame> shot <FILE.png>              screenshot after that frame is drawn
 //   <frame> dump <FILE.json>             the screen and world description (describeWorld) after
 //                                        that frame, as one line of JSON
+//   <frame> screen <command...>          the host's own screens (ScreenModel::command):
+//                                        open new|store [TAB]|store-item ITEM|player [PAGE],
+//                                        new ID NAME..., store buy INDEX, player choose ID,
+//                                        player unlock ID, skill upgrade TYPE, close, shot FILE.png
 //
 // Frames count from 1. Events of frame N are delivered just before frame N is drawn (a shot
 // or a dump just after), in file order. '#' starts a comment; blank lines are ignored.
@@ -22,20 +26,25 @@
 
 namespace ZemHost {
 
+class ScreenModel;
+
 struct InputEvent {
-    enum class Kind { Down, Up, Move, Cancel, Key, Pause, Resume, LostContext, AlertOk, AlertCancel, Shot, Dump };
+    enum class Kind { Down, Up, Move, Cancel, Key, Pause, Resume, LostContext, AlertOk, AlertCancel, Shot, Dump, Screen };
     int frame = 0;
     Kind kind = Kind::Down;
     std::vector<int> ids;
     std::vector<float> xs, ys;
     int key = 0;
     std::string path;
+    std::vector<std::string> words;  // a screen command
     int line = 0;
 };
 
 // Writes the screen and world description, one line of JSON, to a file; false when it
 // cannot be written.
 bool writeDescription(const std::string& path);
+// A whole decimal int (no sign of trouble: out of range, trailing text or empty is false).
+bool parseScriptInt(const std::string& s, int& out);
 
 // Parses a whole script. On failure returns false with "line N: reason" in `error`.
 bool parseInputScript(const std::string& text, std::vector<InputEvent>& out, std::string& error);
@@ -63,11 +72,15 @@ public:
 
 // The host's frame loop. Each frame: the scripted events of that frame in file order,
 // nativeRender (which advances the game by the fixed step of 1/30 s), the frame's
-// screenshots, then present. While paused (a scripted pause until its resume) a frame draws
+// screenshots, then present, then the host screen the game asked for comes in front. While
+// paused (a scripted pause until its resume, or a host screen in front) a frame draws
 // nothing, as a backgrounded host renders nothing, but it still counts.
 class FrameRunner {
 public:
     FrameRunner(IFrameHost& host, std::vector<InputEvent> events = {});
+    // The host's own screens, for the script's screen commands (none: such a line fails).
+    void attachScreens(ScreenModel* screens) { m_screens = screens; }
+    ScreenModel* screens() const { return m_screens; }
     // One frame, with a screenshot of it when `screenshotPath` is set. False when a scripted
     // action or the screenshot failed (the run goes on; see lastError()).
     bool step(const std::string& screenshotPath = std::string());
@@ -92,6 +105,7 @@ private:
     static bool afterDraw(InputEvent::Kind k) { return k == InputEvent::Kind::Shot || k == InputEvent::Kind::Dump; }
 
     IFrameHost& m_host;
+    ScreenModel* m_screens = nullptr;
     std::vector<InputEvent> m_events;
     size_t m_next = 0;
     int m_frame = 0;

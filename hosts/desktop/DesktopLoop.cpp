@@ -65,8 +65,13 @@ void EntrySink::touchBegin(int id, float x, float y) { nativeTouchesBegin(id, x,
 void EntrySink::touchMove(int id, float x, float y) { nativeTouchesMove(&id, &x, &y, 1); }
 void EntrySink::touchEnd(int id, float x, float y) { nativeTouchesEnd(id, x, y); }
 void EntrySink::backKey() { nativeKeyDown(4); }
-void EntrySink::pause() { nativeOnPause(); }
-void EntrySink::resume() { nativeOnResume(); }
+// The screen window takes the focus from the game's: the screen keeps the game paused.
+void EntrySink::pause() {
+    if (!m_host.screenInFront()) nativeOnPause();
+}
+void EntrySink::resume() {
+    if (!m_host.screenInFront()) nativeOnResume();
+}
 
 void EntrySink::resized(int width, int height) {
     if (Zem::Director* director = Zem::Director::getSingletonPtr()) {
@@ -91,11 +96,19 @@ bool runDesktopWindow(Zem::SdlWindow& window, DesktopFrameHost& host, FrameRunne
     bool ok = true;
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 next = SDL_GetPerformanceCounter();
+    bool screenWasInFront = false;
     while (frames < 0 || runner.frame() < frames) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) input.handle(event, geometryOf(window));
+        host.pumpScreens();
+        if (screenWasInFront && !host.screenInFront()) {
+            // The screen's window closed: the game's window is the player's again.
+            input.focusReturned();
+            SDL_RaiseWindow(window.window());
+        }
+        screenWasInFront = host.screenInFront();
         if (host.quitRequested()) break;
-        if (input.paused()) {
+        if (input.paused() && !host.screenInFront()) {
             SDL_WaitEventTimeout(nullptr, 100);
             next = SDL_GetPerformanceCounter();
             continue;

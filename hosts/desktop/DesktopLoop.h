@@ -11,6 +11,8 @@
 #include "engine/services/Services.h"
 #include "hosts/common/HostRuntime.h"
 #include "hosts/common/InputScript.h"
+#include "hosts/common/ScreenModel.h"
+#include "hosts/desktop/GtkScreens.h"
 
 namespace ZemHost {
 
@@ -22,6 +24,17 @@ public:
     void attach(HostRuntime* runtime, Zem::DesktopHost* desktop) {
         m_runtime = runtime;
         m_desktop = desktop;
+    }
+    // The host's own screens and, with a display, their GTK window (either may be null).
+    void attachScreens(ScreenModel* screens, GtkScreens* view) {
+        m_screens = screens;
+        m_view = view;
+    }
+    // A host screen is in front: the game is paused by the screen, not by the window's focus.
+    bool screenInFront() const { return m_screens && m_screens->inFront(); }
+    // GTK's events and redraws, once per loop.
+    void pumpScreens() {
+        if (m_view) m_view->pump();
     }
     // The surface in pixels.
     void surfaceSize(int& w, int& h) const;
@@ -48,6 +61,8 @@ private:
     HostRuntime* m_runtime = nullptr;
     Zem::DesktopHost* m_desktop = nullptr;
     std::function<void()> m_afterFrame;
+    ScreenModel* m_screens = nullptr;
+    GtkScreens* m_view = nullptr;
 };
 
 // Window events to the native entries; a resize scales and centres the design area again.

@@ -22,6 +22,7 @@
 #include "hosts/common/HostRuntime.h"
 #include "hosts/common/InputScript.h"
 #include "hosts/desktop/DesktopLoop.h"
+#include "hosts/desktop/GtkScreens.h"
 
 namespace {
 const char* const kProgram = "zem-desktop";
@@ -90,6 +91,13 @@ int main(int argc, char** argv) {
     desktop.registerHandlers(runtime.registry());
     Zem::services().system = &desktop;
     host.attach(&runtime, &desktop);
+    // The host's own screens: a GTK window beside the game's where there is a display, the
+    // script's screen commands in every run.
+    ZemHost::ScreenModel screens;
+    screens.registerHandlers(runtime.registry(), interactive);
+    ZemHost::GtkScreens view(options.assetsDir());
+    if (window) view.attach(screens);
+    host.attachScreens(&screens, window ? &view : nullptr);
 
     int width, height;
     host.surfaceSize(width, height);
@@ -98,6 +106,7 @@ int main(int argc, char** argv) {
     runtime.requestStartState();
 
     ZemHost::FrameRunner runner(host, events);
+    runner.attachScreens(&screens);
     if (options.control) {
         ZemHost::runDesktopControl(window.get(), host, runner, desktop);
         std::fprintf(stderr, "%s: %d frames at %dx%d%s\n", kProgram, runner.frame(), width, height,

@@ -6,6 +6,8 @@
 # wide-window               --wide opens a 1136x640 window
 # control                   --offscreen --control, and under Xvfb in a window: one answer line per
 #                           command on standard output, the play screen described, the shot written
+# screens                   under Xvfb in Chinese, the host's own screens in their GTK window:
+#                           a new player, the store, the skill view, each written by "screen shot"
 # no-display                without a display (and no video driver asked for) the window
 #                           mode fails and points to --offscreen and xvfb-run
 # Exit 77 (skipped) when a window is needed and Xvfb is not installed.
@@ -104,6 +106,30 @@ control)
         check_control win
         same_pixels off-c.png c.png
     fi
+    ;;
+screens)
+    need_xvfb
+    cat > screens.txt <<'SCRIPT'
+2 screen open new
+3 screen shot new.png
+4 screen new 3 小明
+6 screen open store
+7 screen store buy 0
+8 screen shot store.png
+9 screen close
+10 screen open player 1
+11 screen shot skills.png
+12 screen close
+SCRIPT
+    LANG=zh_CN.UTF-8 xvfb-run -a -s "-screen 0 1280x800x24" "$program" --assets "$assets" --data-dir data --frames 14 \
+        --input screens.txt >screens.out 2>screens.err || { cat screens.err; fail "screens run failed"; }
+    grep -q 'new player "小明" with character 3' screens.err || fail "no new player: $(grep screens screens.err)"
+    grep -q "buy 0: 1 (coins 0 -> 0)" screens.err || fail "the purchase was not refused for want of coins"
+    for shot in new store skills; do
+        [ -s $shot.png ] || fail "no $shot.png"
+        colours=$(identify -format %k $shot.png)
+        [ "$colours" -gt 200 ] || fail "$shot.png has $colours colours: an empty window?"
+    done
     ;;
 no-display)
     rc=0

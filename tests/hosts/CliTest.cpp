@@ -152,6 +152,22 @@ TEST_F(CliTest, BackKeyEndsTheRunWhenTheGameAsksToExit) {
     EXPECT_EQ(pngSize(readFile(shot)), std::make_pair(480, 320));
 }
 
+TEST_F(CliTest, ScriptedHostScreens) {
+    std::string input = write("screens.txt",
+                              "2 screen open new\n"
+                              "3 screen new 5 小明\n"
+                              "4 screen open store\n"
+                              "5 screen store buy 0\n"
+                              "6 screen close\n"
+                              "7 screen store buy 0\n");  // the store is closed by now
+    CliRun r = cli("--frames 8 --input " + quote(input));
+    EXPECT_EQ(r.status, 1) << r.out;
+    for (const char* line : {"screens: new player \"小明\" with character 5", "screens: store opens (0)",
+                             "screens: buy 0: 1 (coins 0 -> 0)", "screens: store closes",
+                             "line 6: screen store: the store screen is not open", "zem-cli: 8 frames"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+}
+
 }  // namespace
 
 // The driver: dumps of the world description in a script, and the --control mode.
