@@ -18,6 +18,8 @@ PACKAGES=(
   libpng-dev libjpeg62-turbo-dev libtinyxml2-dev libenet-dev
   # JSON of the world description (header-only)
   nlohmann-json3-dev
+  # the desktop match service (Redis 7 with Functions) and its client
+  redis-server redis-tools libhiredis-dev
   # virtual display and screenshots for the desktop host checks
   xvfb xauth imagemagick
 )
@@ -40,3 +42,9 @@ echo "install-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+# The tests and scripts/match-server.sh start their own match servers: a system-wide Redis
+# that the package has just started is stopped and left disabled.
+if [[ " ${missing[*]} " == *" redis-server "* ]] && [ -d /run/systemd/system ]; then
+  $SUDO systemctl disable --now redis-server.service > /dev/null 2>&1 || true
+fi
