@@ -140,9 +140,8 @@ void DesktopHost::registerHandlers(HostRegistry& r) {
     for (const char* m : {"startStoreView", "startStoreViewWithItemId", "startPlayerView", "onRecordChange"})
         logged(HOST_GAME_LOGIC, m, "(I)V", HostValue());
     for (const char* m : {"startFirstView", "getRemoteCoin", "qqInvite", "omWeixin", "getWXReward", "onCMCCMoreGame",
-                          "enter91BBS", "feedback91", "show91ToolBar", "hide91ToolBar", "show91Pause", "initPelo"})
+                          "enter91BBS", "feedback91", "show91ToolBar", "hide91ToolBar", "show91Pause"})
         logged(HOST_GAME_LOGIC, m, "()V", HostValue());
-    logged(HOST_GAME_LOGIC, "sendProtocol", "([B)V", HostValue());
     logged(HOST_GAME_LOGIC, "submit", "(IFZIFZ)V", HostValue());
     r.add(HOST_GAME_LOGIC, "exitGame", "()V", [this, note](const HostArgs& a) {
         note(HOST_GAME_LOGIC, "exitGame", a);

@@ -1,11 +1,11 @@
 #pragma once
 // The host methods as a desktop player expects them: a stable device id kept in the data
 // directory, the game's message boxes shown as real dialogs (between frames) and answered
-// through the alert entries, desktop values for the build flags (no carrier, no market, no
-// match-making), ads and social calls that show nothing and answer false, analytics events
+// through the alert entries, desktop values for the build flags (no carrier, no market), ads
+// and social calls that show nothing and answer false, analytics events
 // and everything else the library sends written to the log (--verbose shows them).
-// Settings storage, isWideScreen, getIsSupportNPOT and getScale come from the shared host
-// runtime (hosts/common).
+// Settings storage, isWideScreen, getIsSupportNPOT, getScale and (with --match-server) the match
+// transport come from the shared host runtime (hosts/common).
 #include <string>
 #include <vector>
 

@@ -42,6 +42,9 @@ public:
     void afterFrame() override {
         if (m_runtime) m_runtime->afterFrame();
     }
+    void beforeFrame() override {
+        if (m_runtime) m_runtime->beforeFrame();
+    }
 
 private:
     Zem::HeadlessGL& m_gl;

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "hosts/common/MatchClient.h"
+
 namespace ZemHost {
 
 std::string HostOptions::dataDirectory() const { return dataDir.empty() ? defaultDataDir() : dataDir; }
@@ -121,6 +123,11 @@ bool parseHostOptions(int argc, const char* const* argv, HostOptions& out, std::
                                   : arg == "--name"     ? out.name
                                                         : out.dataDir;
             target = value;
+        } else if (arg == "--match-server") {
+            if (!need()) return false;
+            MatchServerAddress address;
+            if (!parseMatchServerUrl(value, address, error)) return false;
+            out.matchServer = value;
         } else {
             error = "unknown option '" + std::string(argv[i]) + "'";
             return false;
@@ -149,6 +156,10 @@ std::string hostUsage(const char* program) {
            "  --name NAME          the new player's name on the first-start screen (default Player)\n"
            "  --state ID[:DATA]    open that screen first instead of the start menu (2:0 a story\n"
            "                       level, 2:10 endless play)\n"
+           "  --match-server URL   online versus through this match server: redis://HOST:PORT\n"
+           "                       (default 127.0.0.1:6379) or unix:///PATH; the password comes from\n"
+           "                       ZEM_MATCH_PASSWORD or the setting MatchServerPassword, the user\n"
+           "                       from ZEM_MATCH_USER or MatchServerUser (default spyglade)\n"
            "  --help               this list\n";
 }
 

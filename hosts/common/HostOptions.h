@@ -21,6 +21,7 @@ struct HostOptions {
     std::string name = "Player";  // --name NAME: the new player's answer on the first-start screen
     int startState = 0;       // --state ID[:DATA]: the screen to open instead of the start menu
     int startData = 0;
+    std::string matchServer;  // --match-server redis://HOST:PORT | unix:///PATH; empty: no online play
     bool help = false;        // --help
 
     int surfaceWidth() const { return width > 0 ? width : (wide ? 568 : 480); }

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "app/Entries.h"
+#include "app/MatchEntries.h"
 #include "app/Seed.h"
 #include "backends/common/DirectoryFileSystem.h"
 #include "backends/common/ImageDecoders.h"
@@ -18,6 +19,7 @@
 #include "engine/services/Services.h"
 #include "game/states/StateManager.h"
 #include "platform/entries/HostEntries.h"
+#include "hosts/common/MatchClient.h"
 
 namespace ZemHost {
 
@@ -135,6 +137,7 @@ bool HostRuntime::install(std::string& error) {
 
     m_log = std::make_unique<Zem::StderrLogSink>(m_options.verbose ? Zem::LogPriority::Verbose
                                                                    : Zem::LogPriority::Info);
+    if (!startMatchClient(error)) return false;
     m_files = std::make_unique<Zem::DirectoryFileSystem>(assets, dataDir);
     m_system = std::make_unique<Zem::BasicSystem>(0);
     m_text = std::make_unique<Zem::PangoTextRasterizer>(
@@ -202,6 +205,26 @@ void HostRuntime::registerHandlers() {
         return HostValue();
     });
 
+    if (MatchClient* match = m_match.get()) {
+        r.add(Zem::HOST_GAME_LOGIC, "initPelo", "()V", [match](const HostArgs&) {
+            match->requestMatch();
+            return HostValue();
+        });
+        r.add(Zem::HOST_GAME_LOGIC, "sendProtocol", "([B)V", [match](const HostArgs& a) {
+            if (!a.empty()) match->send(a[0].bytes);
+            return HostValue();
+        });
+        r.add(Zem::HOST_GAME_LOGIC, "cancelPelo", "()V", [match](const HostArgs&) {
+            match->cancel();
+            return HostValue();
+        });
+        r.add(Zem::HOST_GAME_LOGIC, "leavePelo", "()V", [match](const HostArgs&) {
+            match->leave();
+            return HostValue();
+        });
+        r.add(Zem::HOST_GAME_LOGIC, "enableOnlineVS", "()Z", [](const HostArgs&) { return HostValue::ofBool(true); });
+    }
+
     r.add(Zem::HOST_RENDERER, "getIsSupportNPOT", "()Z", [](const HostArgs&) {
         return HostValue::ofBool(hasExtension("GL_OES_texture_npot") ||
                                  hasExtension("GL_ARB_texture_non_power_of_two"));
@@ -230,6 +253,39 @@ void HostRuntime::requestStartState() const {
     if (m_options.startState <= 0) return;
     if (Zem::StateManager* states = Zem::StateManager::getSingletonPtr())
         states->newSetState(m_options.startState, Zem::stateDataFromInt(m_options.startData), false, true);
+}
+
+bool HostRuntime::startMatchClient(std::string& error) {
+    if (m_options.matchServer.empty()) return true;
+    MatchServerAddress address;
+    if (!parseMatchServerUrl(m_options.matchServer, address, error)) return false;
+    // The password is never built in: the environment, else the settings file.
+    auto setting = [this](const char* env, const char* key) {
+        const char* v = std::getenv(env);
+        return v && *v ? std::string(v) : m_settings.get(key);
+    };
+    std::string user = setting("ZEM_MATCH_USER", "MatchServerUser");
+    if (user.empty()) user = "spyglade";
+    m_match = std::make_unique<MatchClient>(address, user, setting("ZEM_MATCH_PASSWORD", "MatchServerPassword"));
+    return true;
+}
+
+void HostRuntime::beforeFrame() {
+    if (!m_match) return;
+    for (const MatchClient::Event& e : m_match->drain()) {
+        switch (e.kind) {
+            case MatchClient::Event::Kind::Started: nativeOnStartMatch(); break;
+            case MatchClient::Event::Kind::Message: {
+                const long n = static_cast<long>(e.bytes.size());
+                nativeReceiveData(e.bytes.data(), n, n, e.player);
+                break;
+            }
+            case MatchClient::Event::Kind::PeerLeft: nativeOnPlayerDisconnect(e.player); break;
+            case MatchClient::Event::Kind::Failed:
+                Zem::platformLog(Zem::LogPriority::Warn, "match", "%s", e.text.c_str());
+                break;
+        }
+    }
 }
 
 void HostRuntime::answerAlert(bool ok) {

@@ -15,6 +15,8 @@
 //   activity     showCustomMessageBox (kept as pendingAlert(); answer it with answerAlert())
 //   GameLogicJNI startFirstView (the first-start screen: answered by afterFrame() with the
 //                --name option and character 1)
+//   GameLogicJNI with --match-server: initPelo, sendProtocol, cancelPelo, leavePelo (the match
+//                client) and enableOnlineVS (true)
 #include <map>
 #include <memory>
 #include <string>
@@ -32,6 +34,8 @@ class PangoTextRasterizer;
 }  // namespace Zem
 
 namespace ZemHost {
+
+class MatchClient;
 
 // The host's key-value settings, one "key<TAB>value" line each (backslash escapes for
 // tab, newline and backslash), rewritten after each save.
@@ -89,9 +93,15 @@ public:
     void requestStartState() const;
     bool firstViewPending() const { return m_firstViewPending; }
 
+    // Before each frame, on the frame thread: what the match client learnt since the last frame
+    // goes to the library's match entries.
+    void beforeFrame();
+    MatchClient* matchClient() { return m_match.get(); }
+
 private:
     class Bridge;
     void registerHandlers();
+    bool startMatchClient(std::string& error);
 
     HostOptions m_options;
     Zem::IGLViewHost* m_view;
@@ -102,6 +112,7 @@ private:
     std::unique_ptr<Zem::DirectoryFileSystem> m_files;
     std::unique_ptr<Zem::BasicSystem> m_system;
     std::unique_ptr<Zem::PangoTextRasterizer> m_text;
+    std::unique_ptr<MatchClient> m_match;
     bool m_installed = false;
     bool m_exitRequested = false;
     bool m_alertOpen = false;

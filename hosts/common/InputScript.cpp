@@ -217,6 +217,7 @@ bool FrameRunner::deliver(const InputEvent& e) {
 
 bool FrameRunner::step(const std::string& screenshotPath) {
     ++m_frame;
+    m_host.beforeFrame();
     bool ok = true;
     size_t i = m_next;
     for (; i < m_events.size() && m_events[i].frame == m_frame; ++i)

@@ -63,6 +63,8 @@ public:
     virtual bool screenshot(const std::string& path) = 0;
     // Answers the custom alert box (the default calls the native entry directly).
     virtual void answerAlert(bool ok);
+    // Called first in every frame, before its scripted events (the match client's news).
+    virtual void beforeFrame() {}
     // Polled after each frame is drawn: true ends run() early (window closed, the game asked
     // to exit), and that frame counts as the last.
     virtual bool shouldStop() { return false; }
@@ -70,11 +72,11 @@ public:
     virtual void afterFrame() {}
 };
 
-// The host's frame loop. Each frame: the scripted events of that frame in file order,
-// nativeRender (which advances the game by the fixed step of 1/30 s), the frame's
-// screenshots, then present, then the host screen the game asked for comes in front. While
-// paused (a scripted pause until its resume, or a host screen in front) a frame draws
-// nothing, as a backgrounded host renders nothing, but it still counts.
+// The host's frame loop. Each frame: the host's beforeFrame, the scripted events of that frame
+// in file order, nativeRender (which advances the game by the fixed step of 1/30 s), the
+// frame's screenshots, present, then the host's afterFrame (the host screen the game asked for
+// comes in front). While paused (a scripted pause until its resume, or a host screen in front)
+// a frame draws nothing, as a backgrounded host renders nothing, but it still counts.
 class FrameRunner {
 public:
     FrameRunner(IFrameHost& host, std::vector<InputEvent> events = {});

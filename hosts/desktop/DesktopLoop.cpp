@@ -57,6 +57,10 @@ void DesktopFrameHost::afterFrame() {
     if (m_afterFrame) m_afterFrame();
 }
 
+void DesktopFrameHost::beforeFrame() {
+    if (m_runtime) m_runtime->beforeFrame();
+}
+
 bool DesktopFrameHost::shouldStop() {
     return m_quit || (m_runtime && m_runtime->exitRequested()) || (m_desktop && m_desktop->exitRequested());
 }

@@ -51,6 +51,7 @@ public:
     // The runtime's answers, then the hook (the control loop's window events and dialogs).
     void afterFrame() override;
     void setAfterFrame(std::function<void()> hook) { m_afterFrame = std::move(hook); }
+    void beforeFrame() override;
 
 private:
     Zem::SdlWindow* m_window;

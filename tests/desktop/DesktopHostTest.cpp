@@ -87,9 +87,11 @@ TEST_F(DesktopHostTest, FlagsAdsAndSocialAnswerAsOnADesktopAndShowNothing) {
     EXPECT_FALSE(HostApi::showVTimeAds(1));
     HostApi::share("text", "shot.png", 0);
     HostApi::showLeaderBoard();
-    HostApi::sendProtocol({1, 2});
     EXPECT_TRUE(host.last("share")->found);
-    EXPECT_TRUE(host.last("sendProtocol")->found);
+    // The match transport and online versus come from the shared host runtime with a match server.
+    HostApi::sendProtocol({1, 2});
+    EXPECT_FALSE(host.last("sendProtocol")->found);
+    EXPECT_FALSE(HostApi::enableOnlineVS());
     // Online parameters: the story talks are switched on, the recruitment poster off.
     EXPECT_EQ(HostApi::analyticGetConfigString("SPLevel"), "");
     EXPECT_EQ(HostApi::analyticGetConfigString("FangChenMi"), "");
