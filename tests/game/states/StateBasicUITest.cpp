@@ -1,7 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/QuadRenderer.h"
 #include "engine/SceneManager.h"
+#include "engine/Texture.h"
 #include "engine/Text.h"
 #include "engine/ui/UIWindow.h"
 #include "game/states/StateBasicUI.h"
@@ -12,6 +14,19 @@ using namespace Zem;
 using ZemTest::near;
 
 namespace {
+
+// A particle system that draws one green square over the screen's button.
+class GreenSquare : public IParticleSystemNode {
+public:
+    GreenSquare() { setName("green"); }
+    void update(float) override {}
+    bool isReadyToRemove() const override { return false; }
+    void render() override {
+        QuadRenderer::getSingleton().renderQuad(TextureManager::getSingleton().getTextureId("green.png"),
+                                                RectTexCoordInfo::One, Vector2(120, 110), Vector2(10, 20), 0,
+                                                false, 0);
+    }
+};
 
 // A screen that records its hooks and builds a scene with one text and a window with one
 // button over it.
@@ -55,6 +70,13 @@ protected:
         ZemTest::Picture pic(4, 4);
         pic.fill(0, 0, 255);
         ZemTest::writePng(asset("blue.png"), pic);
+        pic.fill(0, 255, 0);
+        ZemTest::writePng(asset("green.png"), pic);
+        TextureManager::getSingleton().retainTex("green.png");
+    }
+    void TearDown() override {
+        TextureManager::getSingleton().releaseTex("green.png");
+        TextGLFixture::TearDown();
     }
     std::vector<std::string> calls;
 };
@@ -87,6 +109,12 @@ TEST_F(StateBasicUITest, RenderDrawsTheWindowOverTheSceneAndTouchesReachIt) {
     s.render();
     EXPECT_TRUE(near(at(105, 105), {255, 0, 0}));  // scene text
     EXPECT_TRUE(near(at(125, 115), {0, 0, 255}));  // the button over the text
+    EXPECT_TRUE(near(at(135, 115), {255, 0, 0}));
+
+    // The scene's particle systems come last, over the window.
+    s.getSceneManager()->addParticleSystem(new GreenSquare);
+    s.render();
+    EXPECT_TRUE(near(at(125, 115), {0, 255, 0}));
     EXPECT_TRUE(near(at(135, 115), {255, 0, 0}));
 
     s.onTouchDown(125, 115);
@@ -125,8 +153,10 @@ TEST_F(IdleAdsTest, OneAdvertisementPerEntryAfterTheIdleInterval) {
     s.onTouchDown(1, 1);  // a touch restarts the idle time
     frames(s, 30 * 10);
     EXPECT_EQ(ads(), 1);
-    s.onTouchUp(1, 1);
-    frames(s, 30 * 15 + 2);
+    s.onTouchUp(1, 1);  // and so does a release
+    frames(s, 30 * 15 - 3);
+    EXPECT_EQ(ads(), 1);
+    frames(s, 5);
     EXPECT_EQ(ads(), 2);
 }
 
