@@ -2,7 +2,8 @@
 # Runs the desktop host program the way a player or a script does and checks what it wrote.
 #   run_desktop.sh MODE PROGRAM ASSETS WORKDIR
 # offscreen                 --offscreen with an input script: exit 0, screenshots of 960x640
-# window-matches-offscreen  the same run in a window under Xvfb writes the same pixels
+# window-matches-offscreen  the same run in a window under Xvfb writes the same pixels (of
+#                           endless play, a frame that draws)
 # wide-window               --wide opens a 1136x640 window
 # control                   --offscreen --control, and under Xvfb in a window: one answer line per
 #                           command on standard output, the play screen described, the shot written
@@ -56,6 +57,8 @@ same_pixels() {
     local diff
     diff=$(compare -metric AE -alpha off "$1" "$2" null: 2>&1 || true)
     [ "$diff" = 0 ] || fail "$1 and $2 differ in $diff pixels"
+    # Two frames of one colour would match whatever was drawn.
+    [ "$(identify -format %k "$1")" -gt 1 ] || fail "$1 is one colour"
 }
 
 case $mode in
@@ -70,8 +73,9 @@ offscreen)
     ;;
 window-matches-offscreen)
     need_xvfb
-    run off --offscreen
-    xvfb-run -a -s "-screen 0 1280x800x24" bash -c "$(declare -f run fail); program='$program' assets='$assets'; run win" \
+    # Endless play draws its whole field from the first frame.
+    run off --offscreen --state 2:10
+    xvfb-run -a -s "-screen 0 1280x800x24" bash -c "$(declare -f run fail); program='$program' assets='$assets'; run win --state 2:10" \
         || fail "window run failed: $(cat win.err 2>/dev/null)"
     grep -q "20 frames at 960x640," win.out || fail "unexpected summary: $(cat win.out)"
     same_pixels off.png win.png

@@ -130,7 +130,8 @@ TEST_F(CliTest, SeededScriptedRunReplaysToTheSameBytes) {
         text.replace(text.find("%s"), 2, name);
         std::string input = write(name + ".txt", text);
         std::string last = tmp.file(name + ".png");
-        CliRun r = cli("--seed 42 --frames 14 --input " + quote(input) + " --screenshot " + quote(last), name);
+        CliRun r = cli("--seed 42 --state 2:10 --frames 14 --input " + quote(input) + " --screenshot " + quote(last),
+                       name);
         ASSERT_EQ(r.status, 0) << r.out;
         EXPECT_NE(r.out.find("zem-cli: 14 frames"), std::string::npos) << r.out;
         shots[i] = readFile(last);
@@ -140,6 +141,9 @@ TEST_F(CliTest, SeededScriptedRunReplaysToTheSameBytes) {
     }
     EXPECT_EQ(shots[0], shots[1]);
     EXPECT_EQ(mids[0], mids[1]);
+    // Frames that draw, so that equal bytes mean something.
+    EXPECT_GT(ZemTest::pngColourCount(shots[0]), 1);
+    EXPECT_GT(ZemTest::pngColourCount(mids[0]), 1);
 }
 
 TEST_F(CliTest, BackKeyEndsTheRunWhenTheGameAsksToExit) {

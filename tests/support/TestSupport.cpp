@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "backends/common/ImageDecoders.h"
 
@@ -146,6 +147,29 @@ void fixNextDraws(long first, long second) {
                                static_cast<unsigned short>(x0 >> 32), static_cast<unsigned short>(a),
                                static_cast<unsigned short>(a >> 16), static_cast<unsigned short>(a >> 32), 0};
     lcong48(param);
+}
+
+int pngColourCount(const std::string& pngBytes, int limit) {
+    if (pngBytes.size() < 24) return 0;
+    auto be32 = [&](size_t at) {
+        const unsigned char* b = reinterpret_cast<const unsigned char*>(pngBytes.data()) + at;
+        return size_t(b[0]) << 24 | size_t(b[1]) << 16 | size_t(b[2]) << 8 | b[3];
+    };
+    const size_t width = be32(16), height = be32(20);  // the IHDR chunk
+    if (width == 0 || height == 0 || width > 8192 || height > 8192) return 0;
+    std::vector<unsigned char> pixels(width * height * 4);
+    Zem::ImageDesc desc;
+    std::string error;
+    if (!Zem::defaultImageDecoder()->decode(reinterpret_cast<const unsigned char*>(pngBytes.data()), pngBytes.size(),
+                                            Zem::ImageFormat::Png, pixels.data(), pixels.size(), desc, error))
+        return 0;
+    std::set<uint32_t> colours;
+    const size_t count = size_t(desc.width) * desc.height;
+    for (size_t i = 0; i < count && int(colours.size()) < limit; ++i) {
+        const unsigned char* p = &pixels[i * desc.bytesPerPixel];
+        colours.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
+    }
+    return int(colours.size());
 }
 
 }  // namespace ZemTest

@@ -96,6 +96,10 @@ protected:
 // next srand48 restores the usual generator.
 void fixNextDraws(long first, long second);
 
+// How many different colours (RGB) a PNG file holds, counted up to `limit`; 0 when it does
+// not decode. A frame of one colour proves nothing in a pixel comparison.
+int pngColourCount(const std::string& pngBytes, int limit = 16);
+
 // The repository's packaged content folder.
 std::string assetsDir();
 std::string sourceDir();
