@@ -183,7 +183,7 @@ void CacheSystem::cache(std::string const& name) {
     while (m_current > m_budget && !m_list.empty()) {
         std::string old = m_list.front();
         m_current -= textures ? textures->getTexturePredictSize(old) : 0;
-        std::printf("pop old Tex:%s,cur CacheNum:%d\n", old.c_str(), m_current);
+        platformPrint("pop old Tex:%s,cur CacheNum:%d\n", old.c_str(), m_current);
         if (textures) textures->releaseTex(old);
         m_list.pop_front();
     }
@@ -191,7 +191,7 @@ void CacheSystem::cache(std::string const& name) {
     if (!textures) return;
     textures->retainTex(name);
     m_current += textures->getTexturePredictSize(name);
-    std::printf("Cache new Tex:%s,cur CacheNum:%d\n", name.c_str(), m_current);
+    platformPrint("Cache new Tex:%s,cur CacheNum:%d\n", name.c_str(), m_current);
 }
 
 void CacheSystem::clearCache() {
@@ -199,7 +199,7 @@ void CacheSystem::clearCache() {
         for (auto const& name : m_list) textures->releaseTex(name);
     m_list.clear();
     m_current = 0;
-    std::printf("clear cache\n");
+    platformPrint("clear cache\n");
 }
 
 void reportGeneratedTexture(int texWidth, int texHeight, int width, int height, int texId) {

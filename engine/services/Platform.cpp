@@ -104,7 +104,7 @@ void answerAlertViewBox(int answer) {
     if (s_alertCallback) s_alertCallback(answer);
 }
 
-void setShouldSleep(bool sleep) { std::printf("should Sleep:%d\n", sleep ? 1 : 0); }
+void setShouldSleep(bool sleep) { platformPrint("should Sleep:%d\n", sleep ? 1 : 0); }
 
 bool copyFile(const char*, const char*) { return false; }
 void createCompressTexture() {}

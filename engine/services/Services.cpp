@@ -31,6 +31,20 @@ IClock& clockService() {
     return injected ? *injected : s_local;
 }
 
+void ILogSink::print(const char* text) {
+    std::fputs(text, stdout);
+}
+
+void platformPrint(const char* fmt, ...) {
+    char buf[4096];
+    va_list ap;
+    va_start(ap, fmt);
+    vsnprintf(buf, sizeof buf, fmt, ap);
+    va_end(ap);
+    if (ILogSink* sink = services().log) sink->print(buf);
+    else std::fputs(buf, stdout);
+}
+
 void platformLog(LogPriority priority, const char* tag, const char* fmt, ...) {
     char buf[4096];
     va_list ap;

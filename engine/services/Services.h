@@ -14,6 +14,9 @@ class ILogSink {
 public:
     virtual ~ILogSink() = default;
     virtual void write(LogPriority priority, const char* tag, const char* text) = 0;
+    // A diagnostic line of the game's own (platformPrint), newline included; standard output
+    // unless the host keeps them elsewhere.
+    virtual void print(const char* text);
 };
 
 // Packaged resources (read-only) and the application's writable directory.
@@ -100,5 +103,9 @@ IFileWriter& fileWriter();
 // Writes a line to the platform log (printf-style).
 void platformLog(LogPriority priority, const char* tag, const char* fmt, ...)
     __attribute__((format(printf, 3, 4)));
+
+// The game's diagnostic lines that go to standard output (printf-style, the text as given):
+// through the log sink's print, so a host may keep them out of a player's terminal.
+void platformPrint(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
 }  // namespace Zem

@@ -10,6 +10,7 @@
 #include "engine/EntityInfo.h"
 #include "engine/Globals.h"
 #include "engine/services/Platform.h"
+#include "engine/services/Services.h"
 #include "game/data/CatalogFiles.h"
 
 namespace Zem {
@@ -220,7 +221,7 @@ int PicInfoManager::loadTagNames(std::string const& text) {
         if (words[k] == "End") break;
         LocaleInfo info{words[k + 1], spaced(words[k + 2]), spaced(words[k + 3])};
         if (tagLocales.emplace(words[k], info).second) ++added;
-        std::printf("load %s\n", words[k].c_str());
+        platformPrint("load %s\n", words[k].c_str());
     }
     return added;
 }

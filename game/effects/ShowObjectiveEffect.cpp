@@ -9,6 +9,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
 #include "engine/TextManager.h"
+#include "engine/services/Services.h"
 #include "game/effects/EffectHelpers.h"
 #include "game/effects/EffectManager.h"
 #include "game/effects/FeedbackEffects.h"
@@ -98,7 +99,7 @@ void ShowObjectiveEffect::grantBonus() {
     PlayerRecord* player = m_world->m_player;
     float b = player ? (m_first ? player->m_firstObjTimeBonus : player->m_nextObjTimeBonus) : 0.0f;
     if (b <= 0.0f) return;
-    std::printf("Show Obj add Time: %f,%s\n", b, m_text.c_str());
+    platformPrint("Show Obj add Time: %f,%s\n", b, m_text.c_str());
     SceneManager* scene = m_world->m_scene;
     Camera const& camera = scene->getCamera();
     const float w = m_world->m_screenWidth, h = m_world->m_screenHeight;

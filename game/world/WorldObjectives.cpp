@@ -7,6 +7,7 @@
 #include "engine/Entity.h"
 #include "engine/LocaleManager.h"
 #include "engine/SceneManager.h"
+#include "engine/services/Services.h"
 #include "engine/ui/UILabel.h"
 #include "game/data/PicInfo.h"
 #include "game/effects/EffectManager.h"
@@ -135,7 +136,7 @@ void World::getRandomObjective(bool first, int k) {
     std::string banner;
     for (int opened = 0; opened < k; ++opened) {
         if (m_tagCounts.empty()) {
-            std::printf("Empty tags!\n");
+            platformPrint("Empty tags!\n");
             break;
         }
         const int slot = _getEmptyObjectiveId();
@@ -167,7 +168,7 @@ void World::getRandomObjective(bool first, int k) {
         }
         const std::string line = m_player->m_language == 0 ? createStringFromFormat("%d %s", count, name.c_str())
                                                            : createStringFromFormat("%s x %d", name.c_str(), count);
-        std::printf("Objective: Find %s\n", line.c_str());
+        platformPrint("Objective: Find %s\n", line.c_str());
         if (!banner.empty()) banner += "\n";
         banner += line;
     }
@@ -220,7 +221,7 @@ bool World::_cmpObjWithGoal(PicObject* obj) {
         --o.count;
         matched = true;
         if (o.count > 0) {
-            std::printf("Find %d %s\n", o.count, o.tag.c_str());
+            platformPrint("Find %d %s\n", o.count, o.tag.c_str());
             if (m_objCountLabels[i]) m_objCountLabels[i]->setText(createStringFromFormat("%d", o.count));
             if (o.count == 1 && m_player->m_language == 0 && m_objNameLabels[i])
                 m_objNameLabels[i]->setText(PicInfoManager::getSingleton().getLocaleInfo(o.tag).singularName);
@@ -233,7 +234,7 @@ bool World::_cmpObjWithGoal(PicObject* obj) {
     }
     for (int i = 0; i < OBJECTIVE_SLOTS; ++i) {
         if (!finished[i]) continue;
-        std::printf("Objective is finished:%s\n", m_objectives[i].tag.c_str());
+        platformPrint("Objective is finished:%s\n", m_objectives[i].tag.c_str());
         m_objectives[i].count = -1;
         ++m_finishedObjectives;
     }

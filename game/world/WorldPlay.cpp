@@ -6,6 +6,7 @@
 
 #include "engine/Globals.h"
 #include "engine/services/Platform.h"
+#include "engine/services/Services.h"
 #include "platform/HostPlatform.h"
 #include "engine/AudioEngine.h"
 #include "engine/Entity.h"
@@ -130,7 +131,7 @@ void World::setMode(LevelMode mode) {
             _removeHint();
             PicObject* obj = _getRightPicObject();
             if (!obj) {
-                std::printf("Pre Lose did not find obj\n");
+                platformPrint("Pre Lose did not find obj\n");
                 setMode(LEVEL_LOSE);
                 break;
             }
