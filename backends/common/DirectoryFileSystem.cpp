@@ -60,11 +60,14 @@ std::string DirectoryFileSystem::fullPathFromRelativePath(const std::string& pat
     return m_assets + "/" + path;
 }
 
-void StderrLogSink::write(LogPriority priority, const char* tag, const char* text) {
-    if (priority < m_min) return;
+void writeLogLine(std::FILE* out, LogPriority priority, const char* tag, const char* text) {
     static const char letters[] = "??VDIWE";
     int p = static_cast<int>(priority);
-    std::fprintf(stderr, "%c/%s: %s\n", (p >= 2 && p <= 6) ? letters[p] : '?', tag, text);
+    std::fprintf(out, "%c/%s: %s\n", (p >= 2 && p <= 6) ? letters[p] : '?', tag, text);
+}
+
+void StderrLogSink::write(LogPriority priority, const char* tag, const char* text) {
+    if (priority >= m_min) writeLogLine(stderr, priority, tag, text);
 }
 
 void BasicSystem::showMessageBox(const char* title, const char* message) {

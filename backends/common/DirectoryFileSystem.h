@@ -24,6 +24,9 @@ private:
     std::string m_writable;
 };
 
+// Writes one log line as "P/tag: text" (P the priority's letter, V D I W E).
+void writeLogLine(std::FILE* out, LogPriority priority, const char* tag, const char* text);
+
 // Log lines to stderr as "P/tag: text"; lines below `minPriority` are dropped.
 class StderrLogSink : public ILogSink {
 public:

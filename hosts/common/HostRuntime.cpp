@@ -1,5 +1,7 @@
 #include "hosts/common/HostRuntime.h"
 
+#include "hosts/common/RunLog.h"
+
 #include <GLES/gl.h>
 
 #include <climits>
@@ -120,6 +122,10 @@ HostRuntime::~HostRuntime() {
 
 Zem::HostRegistry& HostRuntime::registry() { return *m_bridge; }
 
+std::string HostRuntime::runLogPath() const {
+    return m_runLogName.empty() ? std::string() : m_options.dataDirectory() + "/" + m_runLogName;
+}
+
 bool HostRuntime::install(std::string& error) {
     const std::string dataDir = m_options.dataDirectory();
     std::error_code ec;
@@ -135,8 +141,17 @@ bool HostRuntime::install(std::string& error) {
     }
     if (!m_settings.load(error)) return false;
 
-    m_log = std::make_unique<Zem::StderrLogSink>(m_options.verbose ? Zem::LogPriority::Verbose
-                                                                   : Zem::LogPriority::Info);
+    bool runLogFailed = false;
+    if (!m_runLogName.empty()) {
+        auto sink = std::make_unique<RunLogSink>(runLogPath(), m_options.verbose ? Zem::LogPriority::Verbose
+                                                                                  : Zem::LogPriority::Warn,
+                                                 m_options.verbose);
+        runLogFailed = !sink->isOpen();
+        m_log = std::move(sink);
+    } else {
+        m_log = std::make_unique<Zem::StderrLogSink>(m_options.verbose ? Zem::LogPriority::Verbose
+                                                                       : Zem::LogPriority::Info);
+    }
     if (!startMatchClient(error)) return false;
     m_files = std::make_unique<Zem::DirectoryFileSystem>(assets, dataDir);
     m_system = std::make_unique<Zem::BasicSystem>(0);
@@ -155,6 +170,7 @@ bool HostRuntime::install(std::string& error) {
     s.audio = m_audio;
     s.host = m_bridge.get();
     m_installed = true;
+    if (runLogFailed) Zem::platformLog(Zem::LogPriority::Warn, "host", "cannot write the run log '%s'", runLogPath().c_str());
 
     if (m_options.seedSet) Zem::setStartupSeed(m_options.seed);
     return true;

@@ -28,7 +28,7 @@ namespace Zem {
 class IAudioPlayer;
 class IGLViewHost;
 class DirectoryFileSystem;
-class StderrLogSink;
+class ILogSink;
 class BasicSystem;
 class PangoTextRasterizer;
 }  // namespace Zem
@@ -70,6 +70,14 @@ public:
     HostRuntime(const HostRuntime&) = delete;
     HostRuntime& operator=(const HostRuntime&) = delete;
 
+    // Before install(): the whole log of the run goes to the file `name` in the data
+    // directory (replaced each run) and the terminal shows only warnings and errors, or
+    // everything with --verbose. Without it every line from info up goes to stderr (all
+    // with --verbose) and printed lines to stdout.
+    void keepRunLog(const std::string& name) { m_runLogName = name; }
+    // Its path ("" when the run keeps no log file).
+    std::string runLogPath() const;
+
     // Creates the data directory, loads the settings ("settings.txt" in it), installs the
     // services and fixes the random seed when --seed was given. False with a reason.
     bool install(std::string& error);
@@ -108,7 +116,8 @@ private:
     Zem::IAudioPlayer* m_audio;
     SettingsStore m_settings;
     std::unique_ptr<Bridge> m_bridge;
-    std::unique_ptr<Zem::StderrLogSink> m_log;
+    std::unique_ptr<Zem::ILogSink> m_log;
+    std::string m_runLogName;
     std::unique_ptr<Zem::DirectoryFileSystem> m_files;
     std::unique_ptr<Zem::BasicSystem> m_system;
     std::unique_ptr<Zem::PangoTextRasterizer> m_text;

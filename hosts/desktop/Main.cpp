@@ -27,6 +27,8 @@
 namespace {
 const char* const kProgram = "zem-desktop";
 const int kDefaultOffscreenFrames = 60;
+// The whole log of the last run, in the data directory.
+const char* const kRunLog = "last-run.log";
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,7 +44,9 @@ int main(int argc, char** argv) {
                    "says otherwise, and runs until the window is closed or --frames are drawn. F11 or\n"
                    "Alt+Enter: fullscreen. Escape or Backspace: the back key. With --offscreen it renders\n"
                    "without a display, 60 frames unless --frames or the --input script says otherwise.\n"
-                   "With --input the game's dialogs are answered by the script instead of message boxes.\n",
+                   "With --input the game's dialogs are answered by the script instead of message boxes.\n"
+                   "The terminal shows warnings and errors, everything with --verbose; the whole log of\n"
+                   "the last run is kept in last-run.log in the data directory.\n",
                    stdout);
         return 0;
     }
@@ -78,12 +82,15 @@ int main(int argc, char** argv) {
     }
     ZemHost::DesktopFrameHost host(window.get(), offscreen.get(), options.width, options.height);
 
-    Zem::SdlMixerAudioPlayer audio;
-    ZemHost::HostRuntime runtime(options, &host, &audio);
+    ZemHost::HostRuntime runtime(options, &host, nullptr);
+    runtime.keepRunLog(kRunLog);
     if (!runtime.install(error)) {
         std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
         return 1;
     }
+    // Opened once the run log is in place, so what the sound device says is kept in it.
+    Zem::SdlMixerAudioPlayer audio;
+    Zem::services().audio = &audio;
     // Message boxes only for a player at the window; a script answers them otherwise.
     const bool interactive = window && options.input.empty();
     Zem::SdlDialogs dialogs(window ? window->window() : nullptr);

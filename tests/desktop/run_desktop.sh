@@ -9,6 +9,9 @@
 #                           command on standard output, the play screen described, the shot written
 # screens                   under Xvfb in Chinese, the host's own screens in their GTK window:
 #                           a new player, the store, the skill view, each written by "screen shot"
+# quiet                     --offscreen without --verbose, twice: the terminal shows only the
+#                           summary, warnings and errors; last-run.log in the data directory holds
+#                           the whole log of the last run, the game's printed lines included
 # no-display                without a display (and no video driver asked for) the window
 #                           mode fails and points to --offscreen and xvfb-run
 # Exit 77 (skipped) when a window is needed and Xvfb is not installed.
@@ -127,13 +130,28 @@ screens)
 SCRIPT
     LANG=zh_CN.UTF-8 xvfb-run -a -s "-screen 0 1280x800x24" "$program" --assets "$assets" --data-dir data --frames 14 \
         --input screens.txt >screens.out 2>screens.err || { cat screens.err; fail "screens run failed"; }
-    grep -q 'new player "小明" with character 3' screens.err || fail "no new player: $(grep screens screens.err)"
-    grep -q "buy 0: 1 (coins 0 -> 0)" screens.err || fail "the purchase was not refused for want of coins"
+    # Host calls are info lines: in the run log, not in a player's terminal.
+    grep -q 'new player "小明" with character 3' data/last-run.log \
+        || fail "no new player: $(grep screens data/last-run.log)"
+    grep -q "buy 0: 1 (coins 0 -> 0)" data/last-run.log || fail "the purchase was not refused for want of coins"
     for shot in new store skills; do
         [ -s $shot.png ] || fail "no $shot.png"
         colours=$(identify -format %k $shot.png)
         [ "$colours" -gt 200 ] || fail "$shot.png has $colours colours: an empty window?"
     done
+    ;;
+quiet)
+    run quiet --offscreen
+    run quiet --offscreen
+    [ "$(cat quiet.out)" = "zem-desktop: 20 frames at 960x640 offscreen, last frame in quiet.png" ] \
+        || fail "standard output is more than the summary: $(head -5 quiet.out)"
+    if grep -v '^[WE]/' quiet.err | grep -v '^ALSA lib' | grep -q .; then
+        fail "the terminal shows more than warnings and errors: $(grep -v '^[WE]/' quiet.err | head -3)"
+    fi
+    log=data-quiet/last-run.log
+    grep -q '^load ' "$log" || fail "the game's printed lines are not in the run log"
+    grep -q '^E/App: load OK$' "$log" || fail "the game's log lines are not in the run log"
+    [ "$(grep -c '^D/main: Create$' "$log")" = 1 ] || fail "the run log does not hold just the last run"
     ;;
 no-display)
     rc=0

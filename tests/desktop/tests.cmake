@@ -11,7 +11,7 @@ gtest_discover_tests(test_desktop DISCOVERY_TIMEOUT 120)
 
 # run_desktop.sh MODE PROGRAM ASSETS WORKDIR; exit 77 is a skip (no Xvfb on the machine).
 set(_zem_run ${CMAKE_CURRENT_SOURCE_DIR}/desktop/run_desktop.sh)
-foreach(mode offscreen window-matches-offscreen wide-window screens no-display control)
+foreach(mode offscreen window-matches-offscreen wide-window screens no-display control quiet)
   add_test(NAME DesktopProgram.${mode}
     COMMAND bash ${_zem_run} ${mode} $<TARGET_FILE:zem-desktop> ${CMAKE_SOURCE_DIR}/assets
       ${CMAKE_CURRENT_BINARY_DIR}/desktop-runs/${mode})
