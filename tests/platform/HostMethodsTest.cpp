@@ -84,27 +84,20 @@ std::vector<Method> methods() {
         {HOST_ACTIVITY, "showCustomMessageBox", "(" + STR + STR + STR + STR + "I)V",
          [] { H::showCustomMessageBox("t", "m", "a", "b", 0); return std::string(); }, ""},
     };
-    for (const char* name : {"startFirstView", "showExitAlert", "exitGame", "getRemoteCoin", "qqInvite", "omWeixin",
-                             "getWXReward", "onCMCCMoreGame", "enter91BBS", "feedback91", "show91ToolBar",
-                             "hide91ToolBar", "show91Pause"}) {
-        std::string n = name;
-        m.push_back({GL, n, V, [n] {
-                         if (n == "startFirstView") H::startFirstView();
-                         if (n == "showExitAlert") H::showExitAlert();
-                         if (n == "exitGame") H::exitGame();
-                         if (n == "getRemoteCoin") H::getRemoteCoin();
-                         if (n == "qqInvite") H::qqInvite();
-                         if (n == "omWeixin") H::omWeixin();
-                         if (n == "getWXReward") H::getWXReward();
-                         if (n == "onCMCCMoreGame") H::onCMCCMoreGame();
-                         if (n == "enter91BBS") H::enter91BBS();
-                         if (n == "feedback91") H::feedback91();
-                         if (n == "show91ToolBar") H::show91ToolBar();
-                         if (n == "hide91ToolBar") H::hide91ToolBar();
-                         if (n == "show91Pause") H::show91Pause();
-                         return std::string();
-                     },
-                     ""});
+    // The host logic class's calls without arguments or answer.
+    const struct {
+        const char* name;
+        void (*call)();
+    } plain[] = {{"startFirstView", H::startFirstView}, {"showExitAlert", H::showExitAlert},
+                 {"exitGame", H::exitGame},             {"getRemoteCoin", H::getRemoteCoin},
+                 {"qqInvite", H::qqInvite},             {"omWeixin", H::omWeixin},
+                 {"getWXReward", H::getWXReward},       {"onCMCCMoreGame", H::onCMCCMoreGame},
+                 {"enter91BBS", H::enter91BBS},         {"feedback91", H::feedback91},
+                 {"show91ToolBar", H::show91ToolBar},   {"hide91ToolBar", H::hide91ToolBar},
+                 {"show91Pause", H::show91Pause}};
+    for (const auto& p : plain) {
+        void (*call)() = p.call;
+        m.push_back({GL, p.name, V, [call] { call(); return std::string(); }, ""});
     }
     return m;
 }
