@@ -7,6 +7,7 @@
 #include "engine/Texture.h"
 #include "engine/services/Services.h"
 #include "game/player/PlayerRecord.h"
+#include "game/world/World.h"
 #include "platform/HostScreens.h"
 
 namespace Zem {
@@ -30,7 +31,7 @@ void Application::applicationDidEnterBackground() {
     // Every cached texture is released at once; they load again on demand.
     if (CacheSystem* cache = CacheSystem::getSingletonPtr()) cache->clearCache();
     platformLog(LogPriority::Debug, "main", "Clear Cache");
-    // Still to come with its part: the play world's snapshot.
+    if (World::s_curWorld) World::s_curWorld->saveSnapshot();
     if (PlayerRecord* record = PlayerRecord::getInstance()) record->save();
     Director::create()->pause();
     if (AudioEngine* audio = AudioEngine::getSingletonPtr()) audio->pauseAll();
@@ -45,7 +46,7 @@ void Application::applicationWillEnterForeground() {
 }
 
 void Application::onBackKeyDown() {
-    // The play world's snapshot comes with its part.
+    if (World::s_curWorld) World::s_curWorld->saveSnapshot();
     if (PlayerRecord* record = PlayerRecord::getInstance()) record->save();
     showExit();
 }

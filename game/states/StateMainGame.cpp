@@ -62,7 +62,13 @@ void StateMainGame::onEnterState(void* data) {
             m_world = new World(m_sceneManager, m_uiWindow, worldSize.x * fieldFactor(w), worldSize.y,
                                 WORLD_CELL_SIZE, 0.2f, type, w);
         }
-        m_world->initWithNoSave();
+        // Resumes the saved level of this kind, or starts a fresh one.
+        if (m_world->initWithSave() && m_world->m_mode == LEVEL_PLAY) {
+            ModuleUI::hideLoading(false);
+            if (AudioEngine* audio = AudioEngine::getSingletonPtr()) audio->stopAllMusic();
+            m_world->playBGM();
+            return;
+        }
     }
     ModuleUI::hideLoading(false);
     if (AudioEngine* audio = AudioEngine::getSingletonPtr()) audio->stopAllMusic();

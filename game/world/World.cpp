@@ -290,6 +290,12 @@ void World::removeObj(PicObject* obj) {
     // Only a level still being played advances (a find that fades out after the loss must
     // not turn it into a win).
     if (m_mode == LEVEL_PLAY || m_mode == LEVEL_PRE_LOSE) _advanceObjectives();
+    // After the find's removal and the advance: the snapshot holds neither the find nor its
+    // finished objectives twice.
+    if (m_snapshotDue) {
+        m_snapshotDue = false;
+        saveSnapshot();
+    }
 }
 
 void World::_clearObjs() {

@@ -16,6 +16,7 @@ class IEffect;
 class IUIComponent;
 class PicInfo;
 class PicObject;
+struct SnapshotTrailer;
 class PlayerRecord;
 class SceneManager;
 class ShowObjectiveEffect;
@@ -93,6 +94,8 @@ public:
 
     // ---- layout and placement
     void initWithNoSave();
+    // Resumes the level's snapshot; false (a fresh level placed) when there was none usable.
+    bool initWithSave();
     void initRadomPicId();
     PicInfo* getRandomPicInfo(int cell);
     void randomPlaceAll();
@@ -176,6 +179,16 @@ public:
     void clearDirts();
     void beThrownDirts(DirtType type, int strength);
 
+    // ---- snapshot
+    // Writes the level's snapshot when one is due (never for versus levels, endless only in
+    // play, other levels not during the count-down), through the crash-safe writer.
+    void saveSnapshot();
+    // Restores the level from its snapshot and deletes the file. A missing, damaged or
+    // foreign snapshot (another level, grid or catalogue) starts a fresh level: false.
+    bool loadSnapshot();
+    // "edlv" for endless play, "curlv" for the other single-player levels, null for versus.
+    static const char* snapshotFileName(int levelType);
+
     // Camera x clamped so the view stays inside the field.
     float clampCameraX(float x) const;
     Vector2 getScreenSize() const { return Vector2(m_screenWidth, m_screenHeight); }
@@ -253,6 +266,8 @@ public:
     int m_nextSerial = 0;
     // The HUD is shown (objective labels follow the slots only then).
     bool m_hudShown = false;
+    // Every 20th endless find writes a snapshot once its fade has taken it out.
+    bool m_snapshotDue = false;
     // The banner text of the objectives opened last.
     std::string m_lastBanner;
 
@@ -265,6 +280,8 @@ protected:
     bool _boxIsFree(int cell, int w, int h) const;
     void _advanceObjectives();
     void _createScenePieces();
+    void _startFresh();
+    struct SnapshotTrailer _snapshotLevel() const;
     // An EatTimeCoinEffect "<name><world index>" on a HUD icon, while playing and when none runs.
     void _pulseIcon(const char* name, Entity* icon, float amplitude, float duration);
     // A floating amount text beside the point.

@@ -280,7 +280,10 @@ void World::_advanceObjectives() {
     _checkObjectiveBoardStates();
 }
 
-void World::onFindObj(PicObject*) { ++m_foundNum; }
+void World::onFindObj(PicObject*) {
+    ++m_foundNum;
+    if (m_levelType == 3 && m_foundNum % 20 == 0) m_snapshotDue = true;
+}
 
 // ---- touches
 

@@ -123,7 +123,12 @@ void World::setMode(LevelMode mode) {
             break;
         case LEVEL_WIN:
         case LEVEL_LOSE:
-            logResult();
+            // A level restored after its end grants and reports nothing again.
+            if (!m_restored) {
+                logResult();
+                // The run is over: a snapshot of it left behind would resume and pay it again.
+                if (const char* file = snapshotFileName(m_levelType)) deleteUserDocFile(file);
+            }
             clearDirts();
             if (AudioEngine* audio = AudioEngine::getSingletonPtr()) audio->stopAllMusic();
             break;
@@ -214,7 +219,7 @@ void World::win() {
     if (isEndMode(m_mode)) return;
     _setBlink(false);
     setMode(LEVEL_WIN);
-    if (m_levelType != 3)
+    if (m_levelType != 3 && !m_restored)
         if (GameRecord* record = GameRecord::getSingletonPtr()) record->unlockAchievement("1485");
 }
 

@@ -76,3 +76,30 @@ write("receive_data", "lose", received(2, PLAY, struct.pack("<HB", 101, 0) + i32
 write("receive_data", "bomb", received(1, PLAY, struct.pack("<HBH", 102, 1, 30)))
 write("receive_data", "restart", received(1, WON, struct.pack("<H", 98)))
 write("receive_data", "long-length", received(1, PLAY, struct.pack("<H", 100) + i32(4), 1 << 30))
+
+# snapshot_reader: the fuzz target checks against a story level of world 1, stage 3 on a
+# 24 x 12 grid with a catalogue of 600 pictures.
+def f32(*values):
+    return b"".join(struct.pack("<f", v) for v in values)
+
+
+def snapshot(objects, objectives, mode=1, trailer=True, finished=0):
+    out = i32(len(objects))
+    for cell, w, h, cx, cy, width, height, rot, mirror, index in objects:
+        out += i32(cell, w, h) + f32(cx, cy, width, height, rot) + bytes([mirror]) + i32(index)
+    out += f32(73.5) + i32(1, 3, 7, 4) + f32(12.25) + i32(2) + i32(3)
+    for tag, count in objectives:
+        out += text(tag) + i32(count)
+    out += i32(mode)
+    if trailer:
+        out += struct.pack("<I", 0x52545653) + i32(0, 1, 3, 24, 12, 600, finished)
+    return out
+
+
+PIECES = [(0, 2, 2, 20.5, 19.0, 38.0, 38.0, 12.5, 0, 7), (2, 3, 2, 50.0, 21.0, 60.0, 40.0, 93.0, 1, 150),
+          (50, 2, 3, 41.0, 89.0, 40.0, 60.0, -170.0, 0, 599)]
+GOALS = [("apple", 2), ("", -1), ("food", 1)]
+write("snapshot_reader", "play", scramble(snapshot(PIECES, GOALS), 0x21))
+write("snapshot_reader", "older-form", scramble(snapshot(PIECES, GOALS, trailer=False), 0x00))
+write("snapshot_reader", "won", scramble(snapshot(PIECES[:1], [("", -1)] * 3, mode=2, finished=1), 0x9c))
+write("snapshot_reader", "empty-field", scramble(snapshot([], GOALS, mode=3), 0xfe))

@@ -6,6 +6,7 @@
 
 #include "app/Entries.h"
 #include "app/Seed.h"
+#include "engine/services/Platform.h"
 #include "game/states/DescribeWorld.h"
 #include "game/states/StateManager.h"
 #include "engine/services/HostBridge.h"
@@ -162,6 +163,45 @@ TEST_F(PlayScreenTest, WrongTapsRunTheClockOutAndATapEndsTheLastChance) {
     // The last chance points at a picture to find; a tap anywhere ends it.
     driver.tap(240, 160);
     EXPECT_EQ(driver.describe()["world"]["mode"], "lose");
+}
+
+}  // namespace
+
+namespace {
+
+// Every picture's place in the field (its surface centre plus the view's scroll; the
+// surface is the design size here), turn and tags, to the hundredth.
+std::multiset<std::string> fieldOf(json const& d) {
+    std::multiset<std::string> out;
+    const float scroll = d["world"]["camera"]["x"];
+    for (auto const& o : d["world"]["objects"])
+        out.insert(createStringFromFormat("%.2f,%.2f,%.2f,", o["x"].get<float>() + scroll, o["y"].get<float>(),
+                                          o["rotation"].get<float>()) +
+                   o["tags"].dump());
+    return out;
+}
+
+TEST_F(PlayScreenTest, LevelLeftForTheBackgroundResumesWhereItWas) {
+    json d = play(0);
+    d = driver.scrollToAnswer(d);
+    auto right = ZemTest::PlayDriver::answering(d);
+    ASSERT_FALSE(right.empty());
+    driver.tapAt(right[0]);
+    driver.frames(40);  // the find is taken out and refilled
+    d = driver.describe();
+    nativeOnPause();  // the snapshot is written
+    nativeOnResume();
+    // The screen is opened again (the next launch): the saved level comes back in play.
+    StateManager::getSingleton().newSetState(2, stateDataFromInt(0), false, true);
+    driver.frames(1);
+    json back = driver.describe();
+    EXPECT_EQ(back["world"]["mode"], "play");
+    EXPECT_EQ(back["world"]["objectives"], d["world"]["objectives"]);
+    EXPECT_EQ(back["world"]["found"], d["world"]["found"]);
+    EXPECT_NEAR(back["world"]["timeLeft"].get<float>(), d["world"]["timeLeft"].get<float>(), 0.05);
+    // The view starts at the left edge again; the pictures lie where they lay.
+    EXPECT_EQ(back["world"]["camera"]["x"], 0);
+    EXPECT_EQ(fieldOf(back), fieldOf(d));
 }
 
 }  // namespace
