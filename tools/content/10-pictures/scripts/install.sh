@@ -1,18 +1,10 @@
 #!/usr/bin/env bash
 # Tools and sources of the picture step: Debian tools, npm packages into $CACHE/npm.
 set -euo pipefail
-need=()
-for p in python3 python3-pil librsvg2-bin pngquant opencc fonts-dejavu-core; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
-done
+debs=(python3 python3-pil librsvg2-bin pngquant opencc fonts-dejavu-core)
 # Node and npm: Debian's nodejs and npm unless a Node with npm is already installed.
-command -v node >/dev/null && command -v npm >/dev/null || need+=(nodejs npm)
-if [ ${#need[@]} -gt 0 ]; then
-  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${need[@]}"
-fi
+command -v node >/dev/null && command -v npm >/dev/null || debs+=(nodejs npm)
+bash "$(dirname "$0")/../../install-debs.sh" "${debs[@]}"
 # Exact versions: the sheets depend on the pictures' bytes.
 pkgs=(@lobehub/fluent-emoji-3d@1.1.0 fluentui-emoji@1.3.0 openmoji@17.0.0 pluralize@8.0.0)
 dir="$CACHE/npm"

@@ -2,12 +2,4 @@
 # Debian tools of the text step: OpenCC writes the Traditional Chinese texts from the
 # Simplified ones (Taiwan phrasing).
 set -euo pipefail
-need=()
-for p in opencc python3; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
-done
-[ ${#need[@]} -eq 0 ] && exit 0
-SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${need[@]}"
+bash "$(dirname "$0")/../../install-debs.sh" opencc python3
