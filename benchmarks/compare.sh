@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# The project's frame next to a bare GLES 1.1 loop drawing the same quads, side by side in one
+# run on 2 cores, repeated; prints medians and the ratio project/bare. Uses FieldLoop (a field
+# of N pack pictures through the real quad path; see benchmarks/README.md).
+#
+#   bash benchmarks/compare.sh            # every measure
+#   bash benchmarks/compare.sh frame      # one of: frame scale memory first
+#
+# Environment: BUILD (build folder with benchmarks/FieldLoop; default build), RUNS (repeats,
+# default 5), FRAMES (frames per timed run, default 300), PICTURES (the field of the frame
+# measure, default 300), CORES (taskset list, default 0,1).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD=${BUILD:-build}
+RUNS=${RUNS:-5}
+FRAMES=${FRAMES:-300}
+PICTURES=${PICTURES:-300}
+CORES=${CORES:-0,1}
+loop=$BUILD/benchmarks/FieldLoop
+[ -x "$loop" ] || { echo "compare.sh: no $loop (cmake --build $BUILD --target FieldLoop)" >&2; exit 1; }
+pinned() { taskset -c "$CORES" env LP_NUM_THREADS=2 "$@"; }
+
+median() { sort -g | awk '{v[NR] = $1} END {if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+field() { sed -n "s/.* $1=\([0-9.]*\).*/\1/p"; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.3f", (b > 0 ? a / b : 0)}'; }
+
+# side_by_side N: RUNS alternating runs of both modes; sets the medians P_WALL P_CPU B_WALL B_CPU.
+side_by_side() {
+    local n=$1 i m out
+    local pw=() pc=() bw=() bc=()
+    for ((i = 0; i < RUNS; i++)); do
+        for m in project bare; do
+            out=$(pinned "$loop" --mode $m --pictures "$n" --frames "$FRAMES" --assets assets)
+            if [ $m = project ]; then
+                pw+=("$(field wall_ms <<<"$out")") pc+=("$(field cpu_ms <<<"$out")")
+            else
+                bw+=("$(field wall_ms <<<"$out")") bc+=("$(field cpu_ms <<<"$out")")
+            fi
+        done
+    done
+    P_WALL=$(printf '%s\n' "${pw[@]}" | median) P_CPU=$(printf '%s\n' "${pc[@]}" | median)
+    B_WALL=$(printf '%s\n' "${bw[@]}" | median) B_CPU=$(printf '%s\n' "${bc[@]}" | median)
+}
+
+# Wall time of a whole process in ms.
+process_ms() {
+    local t0 t1
+    t0=$(date +%s%N)
+    pinned "$@" >/dev/null 2>&1
+    t1=$(date +%s%N)
+    awk -v a="$t0" -v b="$t1" 'BEGIN {printf "%.1f", (b - a) / 1e6}'
+}
+
+measure_frame() {
+    side_by_side "$PICTURES"
+    echo "frame: a field of $PICTURES pictures, median of $RUNS runs of the per-frame medians of $FRAMES frames"
+    printf '  wall per frame  project %8.4f ms  bare %8.4f ms  project/bare %s  (goal <= 1.05)\n' \
+        "$P_WALL" "$B_WALL" "$(ratio "$P_WALL" "$B_WALL")"
+    printf '  main-thread CPU project %8.4f ms  bare %8.4f ms  project/bare %s  (goal <= 1.2)\n' \
+        "$P_CPU" "$B_CPU" "$(ratio "$P_CPU" "$B_CPU")"
+}
+
+measure_scale() {
+    echo "scale: fields of 100, 300 and 1000 pictures (per-frame medians, median of $RUNS runs)"
+    printf '  %8s %12s %12s %7s %12s %12s %7s\n' pictures "wall proj" "wall bare" ratio "cpu proj" "cpu bare" ratio
+    local n
+    for n in 100 300 1000; do
+        side_by_side "$n"
+        printf '  %8s %12.4f %12.4f %7s %12.4f %12.4f %7s\n' "$n" "$P_WALL" "$B_WALL" "$(ratio "$P_WALL" "$B_WALL")" \
+            "$P_CPU" "$B_CPU" "$(ratio "$P_CPU" "$B_CPU")"
+    done
+}
+
+measure_memory() {
+    echo "memory: peak RSS (/usr/bin/time) of the project's field of $PICTURES pictures"
+    local short long
+    short=$(pinned /usr/bin/time -f %M "$loop" --mode project --pictures "$PICTURES" --frames 300 --assets assets \
+        2>&1 >/dev/null | tail -1)
+    long=$(pinned /usr/bin/time -f %M "$loop" --mode project --pictures "$PICTURES" --frames 3000 --assets assets \
+        2>&1 >/dev/null | tail -1)
+    printf '  300 frames %s KiB  3000 frames %s KiB  3000/300 %s  (goal <= 1.2)\n' "$short" "$long" \
+        "$(ratio "$long" "$short")"
+}
+
+measure_first() {
+    echo "first frame: whole-process wall time, median of $RUNS runs"
+    local e=() p=() i
+    for ((i = 0; i < RUNS; i++)); do
+        e+=("$(process_ms "$loop" --mode egl)")
+        p+=("$(process_ms "$loop" --mode project --pictures "$PICTURES" --frames 1 --assets assets)")
+    done
+    local em pm
+    em=$(printf '%s\n' "${e[@]}" | median) pm=$(printf '%s\n' "${p[@]}" | median)
+    printf '  EGL-only process %s ms  project field, first frame %s ms  project/EGL %s  (goal <= 1.5)\n' \
+        "$em" "$pm" "$(ratio "$pm" "$em")"
+}
+
+echo "compare.sh: $loop on cores $CORES, LP_NUM_THREADS=2"
+case ${1:-all} in
+frame) measure_frame ;;
+scale) measure_scale ;;
+memory) measure_memory ;;
+first) measure_first ;;
+all) measure_frame; measure_scale; measure_memory; measure_first ;;
+*) echo "compare.sh: unknown measure '$1' (frame, scale, memory, first)" >&2; exit 2 ;;
+esac
