@@ -13,6 +13,7 @@
 #include "game/player/PlayerRecord.h"
 #include "game/states/State.h"
 #include "game/states/StateManager.h"
+#include "game/ui/EndFrame.h"
 #include "game/ui/ModuleUI.h"
 #include "game/world/World.h"
 #include "platform/AnalyticsKit.h"
@@ -459,7 +460,7 @@ int onShareAppOK() {
 }
 
 void onShareScoreOK() {
-    // The end-of-level frame is not built yet; nothing to tell.
+    if (EndFrame* frame = EndFrame::s_instance) frame->shareScoreOK();
 }
 
 }  // namespace SNSService

@@ -14,6 +14,7 @@
 #include "game/ui/MissionUI.h"
 #include "game/ui/UpdateUI.h"
 #include "platform/Tunables.h"
+#include "platform/entries/HostEntries.h"
 #include "tests/game/ui/DialogTestSupport.h"
 
 using namespace Zem;
@@ -315,6 +316,17 @@ TEST_F(EndFrameTest, ASharedScorePaysTenCoinsOnce) {
     frame->onWeiboBtnClick(frame->getShareButton());  // shared already: refused
     EXPECT_EQ(count("share"), 1);
     EXPECT_EQ(sounds(), (std::vector<unsigned>{1}));
+}
+
+TEST_F(EndFrameTest, TheHostsShareResultReachesTheLiveFrameOnly) {
+    make(EndFrame::ENDLESS, 0, 0, 12, 0);
+    const int coins = record().m_coin;
+    SNSService::onShareScoreOK();
+    EXPECT_EQ(record().m_coin, coins + 10);
+    leave();  // which counts the rest of the level's coins in
+    const int left = record().m_coin;
+    SNSService::onShareScoreOK();  // no end frame: nothing to pay
+    EXPECT_EQ(record().m_coin, left);
 }
 
 TEST_F(EndFrameTest, TheCountEndsWithABadgeOnTheSkillButtonOrOnTheStoreAfterALoss) {
