@@ -21,11 +21,11 @@
 #include "game/ui/MessageUI.h"
 #include "game/ui/ModuleUI.h"
 #include "game/ui/ShareSettings.h"
+#include "game/ui/TextFit.h"
 #include "game/ui/UpdateUI.h"
 #include "platform/AnalyticsKit.h"
 #include "platform/HostMethods.h"
 #include "platform/HostPlatform.h"
-#include "platform/PlayerReports.h"
 
 namespace Zem {
 
@@ -129,7 +129,7 @@ EndFrame::~EndFrame() {
     for (std::string const& name : m_buttonNames) m_window->removeButton(name);
     for (std::string const& name : m_labelNames) m_window->removeLabel(name);
     for (std::string const& name : m_starNames)
-        if (!name.empty() && m_scene) m_scene->removeEntity(name);
+        if (!name.empty() && m_scene) m_scene->removeEntity(name, true);
     if (s_instance == this) s_instance = nullptr;
 }
 
@@ -178,9 +178,10 @@ void EndFrame::build(bool lost, float W, float c, float h) {
     const float side = L.buttonDx + (L.buttonDx > 0 ? h : -h);
     m_panel = addFrame(L.panelName, L.panel, mid + Vector2(0, 170), L.panelSize);
     if (m_panel) m_panel->setDepth(21);
-    m_coinLabel = addLabel("_CoinLabel", "", labelStyle(40), mid + L.coin, Vector2(64, 16), UILabel::ALIGN_BOTTOM_LEFT, 22);
-    m_levelLabel = addLabel("_ExpLabel", record().getLevelString(), labelStyle(84), mid + L.level, Vector2(64, 16),
-                            UILabel::ALIGN_CENTER, 22);
+    // Its text box is the label's width: 40 wrapped the count ("1234 +30") over two lines.
+    m_coinLabel = addLabel("_CoinLabel", "", labelStyle(64), mid + L.coin, Vector2(64, 16), UILabel::ALIGN_BOTTOM_LEFT, 22);
+    m_levelLabel = addLabel("_ExpLabel", "", labelStyle(84), mid + L.level, Vector2(64, 16), UILabel::ALIGN_CENTER, 22);
+    setTextOnOneLine(m_levelLabel, record().getLevelString(), 16);
     m_menuButton = addButton("_MenuBtn", "UI/button_end_menu.png", Vector2(h, c) + L.menu, Vector2(48, 48),
                              &EndFrame::onMenuBtnClick);
     m_continueButton = addButton("_ContinueBtn", L.continuePicture, mid + Vector2(side, L.buttonY), Vector2(48, 48),
@@ -208,7 +209,7 @@ void EndFrame::build(bool lost, float W, float c, float h) {
         if (m_chatHelpButton) {
             m_chatHelpButton->setStyleTextInfo(TextInfo(14, Vector2(64, 16), themeColor(), false, false));
             m_chatHelpButton->setTextOffset(Vector2(0, -32));
-            m_chatHelpButton->setText("\xE5\xBE\xAE\xE4\xBF\xA1\xE6\xB1\x82\xE5\x8A\xA9");  // "ask friends for help"
+            setTextOnOneLine(m_chatHelpButton, "\xE5\xBE\xAE\xE4\xBF\xA1\xE6\xB1\x82\xE5\x8A\xA9", 14);  // "ask friends for help"
         }
     }
 }
@@ -224,7 +225,7 @@ void EndFrame::buildCommon(float W, float c) {
         if (!button) continue;
         button->setStyleTextInfo(style);
         button->setTextOffset(Vector2(0, -32));
-        button->setText(getLocaleString(text));
+        setTextOnOneLine(button, getLocaleString(text), 14);
     }
     if (m_progressBar) m_progressBar->setCurValue(record().getLevelExpPercentage());
     showCoins();
@@ -240,10 +241,13 @@ void EndFrame::setOtherVisible(bool visible) {
 void EndFrame::showOther() { setOtherVisible(true); }
 
 void EndFrame::showCoins() {
-    if (!m_coinLabel) return;
     const int coins = record().m_coin;
-    m_coinLabel->setText(m_pendingCoins > 0 ? createStringFromFormat("%d+%d", coins, m_pendingCoins)
-                                            : createStringFromFormat("%d", coins));
+    setCoinText(m_pendingCoins > 0 ? createStringFromFormat("%d+%d", coins, m_pendingCoins)
+                                   : createStringFromFormat("%d", coins));
+}
+
+void EndFrame::setCoinText(std::string const& text) {
+    if (m_coinLabel) setTextOnOneLine(m_coinLabel, text, m_coinFontSize);
 }
 
 // ---- counting
@@ -251,12 +255,8 @@ void EndFrame::showCoins() {
 void EndFrame::setAddCoin(int n) {
     if (m_restored) return;
     m_pendingCoins = addCapped(m_pendingCoins, n);
-    if (m_coinLabel) {
-        TextInfo style = m_coinLabel->getStyleTextInfo();
-        style.fontSize += 1.0f;
-        m_coinLabel->setStyleTextInfo(style);
-        m_coinLabel->setText(createStringFromFormat("%d+%d", record().m_coin, m_pendingCoins));
-    }
+    m_coinFontSize += 1.0f;
+    setCoinText(createStringFromFormat("%d+%d", record().m_coin, m_pendingCoins));
     m_counting = true;
     m_coinStep = n >= 60 ? n / 30 : 1;
 }
@@ -289,10 +289,9 @@ void EndFrame::update(float) {
     if (!coinsDone) {
         m_pendingCoins -= m_coinStep;
         grantCoins(m_coinStep);
-        if (m_coinLabel)
-            m_coinLabel->setText(createStringFromFormat("%d +%d", record().m_coin, std::max(m_pendingCoins, 0)));
+        setCoinText(createStringFromFormat("%d +%d", record().m_coin, std::max(m_pendingCoins, 0)));
     } else {
-        if (m_coinLabel) m_coinLabel->setText(createStringFromFormat("%d", record().m_coin));
+        setCoinText(createStringFromFormat("%d", record().m_coin));
         notifyAllUIPlayerRecordChange(RECORD_CHANGE_COIN);
     }
     if (expDone && coinsDone) endCount();
@@ -326,17 +325,17 @@ void EndFrame::finishCount() {
 
 void EndFrame::startUpdate() {
     m_showEffect.clear();
-    const float W = phoneSize.x;
-    const float resultY = isIPad() ? 220.0f : 195.0f;
     switch (m_kind) {
         case STORY_WON: {
             const float dx = isWideScreen() ? 44.0f : 0.0f;
             const float y = isIPad() ? 220.0f : 200.0f;
             for (int i = 0; i < 3 && m_scene; ++i) {
                 m_starNames[i] = Entity::genRandName();
-                m_starEntities[i] = m_scene->addEntity(m_starNames[i], "Star", Vector2(0, 0), Vector2(30, 30), 30);
+                // The scene's late layer, drawn over the play screen's window (the panel); fixed
+                // to the screen, as the playfield's camera may be anywhere along the field.
+                m_starEntities[i] =
+                    m_scene->addEntity(m_starNames[i], "Star", Vector2(0, 0), Vector2(30, 30), 30, true);
                 if (!m_starEntities[i]) continue;
-                // Fixed to the screen: the playfield's camera may be anywhere along the field.
                 m_starEntities[i]->setScreenFixed(true);
                 setCentre(*m_starEntities[i], Vector2(200 + 40 * i + dx, y));
             }
@@ -353,23 +352,26 @@ void EndFrame::startUpdate() {
             m_animationCoins = 0;
             if (reward > 0) setAddCoin(reward);
             if (!m_restored && m_found > record().m_endlessMaxScore) record().setEndlessMaxScore(m_found);
-            m_resultLabel = addLabel(IUIComponent::genRandName(),
-                                     createStringFromFormat(getLocaleFormat("Find %d things(Record:%d)").c_str(),
-                                                            m_found, record().m_endlessMaxScore),
-                                     resultStyle(), Vector2(W / 2, resultY), Vector2(256, 32),
-                                     UILabel::ALIGN_CENTER, 25);
+            showResult(createStringFromFormat(getLocaleFormat("Find %d things(Record:%d)").c_str(), m_found,
+                                              record().m_endlessMaxScore));
             break;
         }
         case TREASURE:
             m_counting = true;
-            m_resultLabel = addLabel(IUIComponent::genRandName(), localeFormat("Find %d coins", m_found), resultStyle(),
-                                     Vector2(W / 2, resultY), Vector2(256, 32), UILabel::ALIGN_CENTER, 25);
+            showResult(localeFormat("Find %d coins", m_found));
             if (HostApi::enableVTimeAds()) record().showVTimeAds();
             break;
         default:
             m_counting = true;
             break;
     }
+}
+
+void EndFrame::showResult(std::string const& text) {
+    const float resultY = isIPad() ? 220.0f : 195.0f;
+    m_resultLabel = addLabel(IUIComponent::genRandName(), "", resultStyle(), Vector2(phoneSize.x / 2, resultY),
+                             Vector2(256, 32), UILabel::ALIGN_CENTER, 25);
+    setTextOnOneLine(m_resultLabel, text, 20);
 }
 
 void EndFrame::startUpdateWithStars() {
@@ -380,14 +382,14 @@ void EndFrame::startUpdateWithStars() {
 
 void EndFrame::onLevelUp() {
     ModuleUI::addModuleUI(new UpdateUI(), true);
-    if (m_levelLabel) m_levelLabel->setText(record().getLevelString());
+    setTextOnOneLine(m_levelLabel, record().getLevelString(), 16);
     notifyAllUIPlayerRecordChange(RECORD_CHANGE_LEVEL);
 }
 
 // ---- record changes
 
 void EndFrame::onCoinChange(int coins) {
-    if (!m_counting && m_coinLabel) m_coinLabel->setText(createStringFromFormat("%d", coins));
+    if (!m_counting) setCoinText(createStringFromFormat("%d", coins));
 }
 
 void EndFrame::onFaceChange() {
@@ -396,7 +398,7 @@ void EndFrame::onFaceChange() {
 
 void EndFrame::onRestartNumChange() {
     if (m_kind == STORY_LOST && m_continueButton)
-        m_continueButton->setText(localeFormat("Restart X%d", record().m_restartItemNum));
+        setTextOnOneLine(m_continueButton, localeFormat("Restart X%d", record().m_restartItemNum), 16);
 }
 
 // ---- buttons

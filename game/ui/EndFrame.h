@@ -107,6 +107,9 @@ private:
     UIFrame* addFrame(std::string const& name, std::string const& texture, Vector2 const& centre, Vector2 const& size);
     void setOtherVisible(bool visible);
     void showCoins();
+    void setCoinText(std::string const& text);
+    // The result line of an endless run or a treasure level.
+    void showResult(std::string const& text);
     // Counts everything still pending in at once (a button leaves the frame).
     void finishCount();
     void endCount();
@@ -157,6 +160,8 @@ private:
     int m_expStep;
     int m_coinStep;
     int m_worldAward = 0;
+    // The coin label's font: one point larger for every amount added to the count.
+    float m_coinFontSize = 16.0f;
     bool m_counting = false;
     bool m_shared = false;
     bool m_newWorld = false;

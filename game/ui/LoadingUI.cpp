@@ -1,5 +1,7 @@
 #include "game/ui/LoadingUI.h"
 
+#include <algorithm>
+
 #include "engine/Globals.h"
 #include "engine/services/Platform.h"
 #include "engine/ui/UIFrame.h"
@@ -14,7 +16,10 @@ LoadingUI::LoadingUI() {
     std::string tip;
     if (TipsManager* tips = TipsManager::getSingletonPtr()) tip = tips->getRandomTip(5);
     const float left = phoneSize.x / 2.0f - 128.0f;
-    m_tip = addLabel(tip, TextInfo(19, Vector2(450, 32), Color(0.73046875f, 0.3125f, 0.36328125f, 1.0f), false, true),
+    // The tip wraps inside the picture's plate: 450 wide, at most the screen less 80 (the
+    // phone picture's plate is 420 wide).
+    const float box = std::min(450.0f, phoneSize.x - 80.0f);
+    m_tip = addLabel(tip, TextInfo(16, Vector2(box, 32), Color(0.73046875f, 0.3125f, 0.36328125f, 1.0f), false, true),
                      Rectangle(left, left + 256.0f, 116.0f, 84.0f), 22, UILabel::ALIGN_CENTER);
 }
 

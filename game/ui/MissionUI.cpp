@@ -7,7 +7,6 @@
 #include "game/effects/EffectManager.h"
 #include "game/effects/StampEffect.h"
 #include "game/player/PlayerRecord.h"
-#include "platform/PlayerReports.h"
 
 namespace Zem {
 
@@ -38,7 +37,8 @@ void MissionUI::createUIs(Mission const* mission) {
         m_ok->setStyleTextInfo(TextInfo(25, Vector2(64, 32), kWhite, false, false));
         m_ok->setText(getLocaleString("OK"));
     }
-    m_title = addLabel(getLocaleString("Mission"), TextInfo(30, Vector2(54, 32), Color(1, 0, 0, 1), false, true),
+    // The title's text box is wide enough for the word on one line (54 broke it over three).
+    m_title = addLabel(getLocaleString("Mission"), TextInfo(30, Vector2(128, 32), Color(1, 0, 0, 1), false, true),
                        centredRect(Vector2(288, Y + 55), Vector2(64, 32)), 22, UILabel::ALIGN_CENTER);
     m_description = addLabel(mission->toString(), TextInfo(16, Vector2(170, 64), kDialogTextColor, true, false),
                              centredRect(Vector2(240, Y + 20), Vector2(170, 64)), 22, UILabel::ALIGN_CENTER);

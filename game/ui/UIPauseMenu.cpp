@@ -10,6 +10,7 @@
 #include "game/ui/FastStoreUI.h"
 #include "game/ui/ModuleUI.h"
 #include "game/ui/ObjectiveListUI.h"
+#include "game/ui/TextFit.h"
 #include "game/world/World.h"
 #include "net/MultiPlayerMatchKit.h"
 #include "platform/AnalyticsKit.h"
@@ -76,7 +77,7 @@ UIPauseMenu::UIPauseMenu(UIWindow* window, World* world, Entity* cover, UIButton
         if (!b) continue;
         m_buttonNames.push_back(row.name);
         b->setStyleTextInfo(TextInfo(16, Vector2(64, 16), Color(1, 1, 1, 1), false, row.flag));
-        b->setText(getLocaleString(row.text));
+        setTextOnOneLine(b, getLocaleString(row.text), 16);
     }
     m_missions = new ObjectiveListUI(Vector2(188, phone ? 260.0f : 300.0f), m_window);
     m_store = new FastStoreUI(Vector2(170, phone ? 20.0f : 40.0f), m_window, levelType == 6, playerIndex);

@@ -36,14 +36,17 @@ UpdateUI::UpdateUI() {
     const float Y = dialogBaseY();
     const TextInfo rewardStyle(16, Vector2(128, 16), kRewardTextColor, false, false);
     m_glory = addFrame("UI/glory.png", centredRect(Vector2(240, Y), Vector2(256, 256)), 21.1f);
-    m_panel = addFrame(localePicture("updateFrame.png"), centredRect(Vector2(240, Y), Vector2(204.8f, 160)), 21);
+    // Above the glory (21.1), which shines round it rather than over it.
+    m_panel = addFrame(localePicture("updateFrame.png"), centredRect(Vector2(240, Y), Vector2(204.8f, 160)), 21.2f);
     m_ok = addButton("UI/frameBtnBase.png", centredRect(Vector2(240, Y - 50), Vector2(51.2f, 24.8f)), &UpdateUI::onOK,
                      this, 22);
     if (m_ok) {
         m_ok->setStyleTextInfo(TextInfo(16, Vector2(32, 16), kWhite, false, false));
         m_ok->setText(getLocaleString("OK"));
     }
-    addLabel(m_levelText, TextInfo(24, Vector2(128, 32), kDialogTextColor, false, true),
+    // Size 20 in a box nearly as wide as the panel keeps the longest level name on one line
+    // (size 24 in a box 128 wide broke most of them over the reward row).
+    addLabel(m_levelText, TextInfo(20, Vector2(196, 32), kDialogTextColor, false, true),
              centredRect(Vector2(240, Y + 22), Vector2(128, 64)), 22, UILabel::ALIGN_CENTER);
     addFrame(createStringFromFormat("store/item%d.png", m_itemKind + 1), centredRect(Vector2(180, Y - 10), Vector2(32, 32)),
              23);

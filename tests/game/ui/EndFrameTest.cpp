@@ -136,7 +136,7 @@ TEST_F(EndFrameTest, LeavingBeforeTheCountEndsGrantsTheRestStarsIncluded) {
     EXPECT_EQ(record().m_exp, 100);
     EXPECT_EQ(record().m_coin, 100 + 3 * 5);
     EXPECT_EQ(EffectManager::getSingleton().size(), 0u);  // its effects went with it
-    EXPECT_EQ(scene->getEntities().size(), 0u);           // and its stars
+    EXPECT_EQ(scene->getTopEntities().size(), 0u);        // and its stars
 
     // Left during the pop-in: no stars are made on the dying frame, the reward is all there.
     record().m_coin = 0, record().m_exp = 0;
@@ -146,7 +146,7 @@ TEST_F(EndFrameTest, LeavingBeforeTheCountEndsGrantsTheRestStarsIncluded) {
     play(5);
     EXPECT_EQ(record().m_exp, 40);
     EXPECT_EQ(record().m_coin, 2 * 5);
-    EXPECT_EQ(scene->getEntities().size(), 0u);
+    EXPECT_EQ(scene->getTopEntities().size(), 0u);
 }
 
 TEST_F(EndFrameTest, ARestoredFrameShowsTheResultAndGrantsNothing) {
