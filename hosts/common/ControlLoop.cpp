@@ -22,24 +22,6 @@ namespace ZemHost {
 
 namespace {
 
-bool toInt(const std::string& s, int& out) {
-    char* end = nullptr;
-    errno = 0;
-    long v = std::strtol(s.c_str(), &end, 10);
-    if (s.empty() || *end || errno || v < INT_MIN || v > INT_MAX) return false;
-    out = static_cast<int>(v);
-    return true;
-}
-
-bool toFloat(const std::string& s, float& out) {
-    char* end = nullptr;
-    errno = 0;
-    float v = std::strtof(s.c_str(), &end);
-    if (s.empty() || *end || errno || !std::isfinite(v)) return false;
-    out = v;
-    return true;
-}
-
 // An output stream buffer writing straight to a file descriptor.
 class FdBuf : public std::streambuf {
 public:
@@ -115,12 +97,12 @@ std::string ControlLoop::execute(const std::string& line) {
 
     if (cmd == "step") {
         int n;
-        if (w.size() != 2 || !toInt(w[1], n) || n < 1) return "error step expects a frame count of 1 or more";
+        if (w.size() != 2 || !parseScriptInt(w[1], n) || n < 1) return "error step expects a frame count of 1 or more";
         return stepFrames(n);
     }
     if (cmd == "tap") {
         float x, y;
-        if (w.size() != 3 || !toFloat(w[1], x) || !toFloat(w[2], y)) return "error tap expects <x> <y>";
+        if (w.size() != 3 || !parseScriptFloat(w[1], x) || !parseScriptFloat(w[2], y)) return "error tap expects <x> <y>";
         nativeTouchesBegin(0, x, y);
         std::string answer = stepFrames(1);
         nativeTouchesEnd(0, x, y);
@@ -129,7 +111,7 @@ std::string ControlLoop::execute(const std::string& line) {
     if (cmd == "down" || cmd == "move" || cmd == "up") {
         int id;
         float x, y;
-        if (w.size() != 4 || !toInt(w[1], id) || !toFloat(w[2], x) || !toFloat(w[3], y))
+        if (w.size() != 4 || !parseScriptInt(w[1], id) || !parseScriptFloat(w[2], x) || !parseScriptFloat(w[3], y))
             return "error " + cmd + " expects <id> <x> <y>";
         if (cmd == "down")
             nativeTouchesBegin(id, x, y);
@@ -144,7 +126,7 @@ std::string ControlLoop::execute(const std::string& line) {
         if (w.size() != 2) return "error key expects a key code or 'back'";
         if (w[1] == "back")
             code = 4;
-        else if (!toInt(w[1], code))
+        else if (!parseScriptInt(w[1], code))
             return "error bad key code '" + w[1] + "'";
         nativeKeyDown(code);
         return ok();

@@ -23,10 +23,7 @@ bool parseScriptInt(const std::string& s, int& out) {
     return true;
 }
 
-namespace {
-
-
-bool toFloat(const std::string& s, float& out) {
+bool parseScriptFloat(const std::string& s, float& out) {
     char* end = nullptr;
     errno = 0;
     float v = std::strtof(s.c_str(), &end);
@@ -34,6 +31,8 @@ bool toFloat(const std::string& s, float& out) {
     out = v;
     return true;
 }
+
+namespace {
 
 // Reads id x y triples from words[first..].
 bool readPointers(const std::vector<std::string>& w, size_t first, bool many, InputEvent& e, std::string& why) {
@@ -45,7 +44,7 @@ bool readPointers(const std::vector<std::string>& w, size_t first, bool many, In
     for (size_t i = first; i < w.size(); i += 3) {
         int id;
         float x, y;
-        if (!parseScriptInt(w[i], id) || !toFloat(w[i + 1], x) || !toFloat(w[i + 2], y)) {
+        if (!parseScriptInt(w[i], id) || !parseScriptFloat(w[i + 1], x) || !parseScriptFloat(w[i + 2], y)) {
             why = "bad pointer '" + w[i] + " " + w[i + 1] + " " + w[i + 2] + "'";
             return false;
         }
@@ -92,7 +91,7 @@ bool parseInputScript(const std::string& text, std::vector<InputEvent>& out, std
             if (!readPointers(w, 2, true, e, why)) return fail(cmd + " " + why);
         } else if (cmd == "tap") {
             float x, y;
-            if (w.size() != 4 || !toFloat(w[2], x) || !toFloat(w[3], y)) return fail("tap expects <x> <y>");
+            if (w.size() != 4 || !parseScriptFloat(w[2], x) || !parseScriptFloat(w[3], y)) return fail("tap expects <x> <y>");
             // Its release falls on the next frame, which must exist.
             if (e.frame == INT_MAX) return fail("tap needs a frame below " + std::to_string(INT_MAX));
             e.kind = InputEvent::Kind::Down;

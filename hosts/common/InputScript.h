@@ -45,6 +45,8 @@ struct InputEvent {
 bool writeDescription(const std::string& path);
 // A whole decimal int (no sign of trouble: out of range, trailing text or empty is false).
 bool parseScriptInt(const std::string& s, int& out);
+// A finite number; false for anything else.
+bool parseScriptFloat(const std::string& s, float& out);
 
 // Parses a whole script. On failure returns false with "line N: reason" in `error`.
 bool parseInputScript(const std::string& text, std::vector<InputEvent>& out, std::string& error);

@@ -2,7 +2,9 @@
 #include <cmath>
 
 #include "backends/headless/RecordingAudioPlayer.h"
+#include "engine/ParticleSystem.h"
 #include "engine/ui/UILabel.h"
+#include "game/data/LevelInfo.h"
 #include "game/ui/UIPauseMenu.h"
 #include "game/world/UISkillButton.h"
 #include "tests/game/world/WorldTestSupport.h"
@@ -199,6 +201,49 @@ TEST_F(WorldPhasesTest, PauseHidesTheHudAndStopsTheWarning) {
     EXPECT_TRUE(w.m_active);
     EXPECT_TRUE(w.m_timeLabel->isVisible());
     EXPECT_TRUE(w.m_blinking);
+}
+
+TEST_F(WorldPhasesTest, MusicByLevelTypeAndWeatherByWorld) {
+    LevelInfoManager::init();  // the pack's levels: world 1 snows, world 2 rains
+    struct Case {
+        const char* what;
+        int type, bg;
+        const char* track;  // the start of the track's path
+        const char* weather;  // the emitter's class, "" for none
+    } cases[] = {
+        {"treasure", 1, 1, "sound/bgm/theme_coin.mp3", "snow"},
+        {"boss", 2, 2, "sound/bgm/theme_boss.mp3", "rain"},
+        {"story", 0, 3, "sound/bgm/theme", ""},
+        {"world 8 before stage 5", 0, 8, "sound/bgm/christmas.mp3", nullptr},
+    };
+    record().m_curStage = 1;
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        tenSets();
+        World& w = makeWorld(c.type, 480, 240, c.bg);
+        w.initWithNoSave();
+        const size_t before = w.m_scene->getParticleSystems().size();
+        w.setMode(LEVEL_PLAY);
+        player.ops.clear();
+        w.playBGM();
+        ASSERT_FALSE(player.ops.empty());
+        EXPECT_NE(player.ops.back().find(std::string("playBackgroundMusic ")), std::string::npos);
+        EXPECT_NE(player.ops.back().find(c.track), std::string::npos) << player.ops.back();
+        EXPECT_NE(player.ops.back().find("loop=1"), std::string::npos);
+        if (!c.weather) continue;
+        const size_t added = w.m_scene->getParticleSystems().size() - before;
+        EXPECT_EQ(added, std::string(c.weather).empty() ? 0u : 1u);
+        const std::string kind = c.weather;
+        for (auto const& ps : w.m_scene->getParticleSystems()) {
+            EXPECT_TRUE(ps.second->isScreenFixed());
+            const bool snow = dynamic_cast<ParticleSnow*>(ps.second) != nullptr;
+            const bool rain = dynamic_cast<ParticleRain*>(ps.second) != nullptr;
+            EXPECT_EQ(snow, kind == "snow");
+            EXPECT_EQ(rain, kind == "rain");
+        }
+        PicInfoManager::destroy();
+    }
+    LevelInfoManager::destroy();
 }
 
 // ---- skills
