@@ -158,6 +158,12 @@ int TextureManager::getTexturePredictSize(std::string const& name) const {
     return info ? info->predictSize : 0;
 }
 
+long long TextureManager::residentTexels() const {
+    long long sum = 0;
+    for (auto const& entry : m_textures) sum += entry.second.predictSize;
+    return sum;
+}
+
 void TextureManager::reloadAllTexture() {
     for (auto& entry : m_textures) entry.second.texId = createTexture(entry.first).texId;
 }

@@ -39,6 +39,8 @@ public:
     void reloadAllTexture();
 
     std::size_t textureCount() const { return m_textures.size(); }
+    // Texels of every registered texture (the cache budget's unit), held by objects or the cache.
+    long long residentTexels() const;
 
 private:
     // std::map nodes never move: holders keep pointers to the TextureInfo values.

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "engine/Director.h"
+#include "engine/Texture.h"
+#include "engine/services/Services.h"
 
 namespace Zem {
 
@@ -93,6 +95,9 @@ void StateManager::carryOut(const Request& r) {
         m_current = s;
     }
     m_changing = false;
+    if (TextureManager* textures = TextureManager::getSingletonPtr())
+        platformLog(LogPriority::Verbose, "Texture", "screen %d: %lld texels resident in %zu textures", r.id,
+                    textures->residentTexels(), textures->textureCount());
 }
 
 void StateManager::update(float dt) {

@@ -201,6 +201,19 @@ TEST_F(TextureTest, HolderReleaseLeavesCachedTextureUntilClearCache) {
     EXPECT_EQ(cache->getCurrent(), 0);
 }
 
+TEST_F(TextureTest, ResidentTexelsCountEveryRegisteredTextureOnce) {
+    picture("a.png", 4, 2);
+    picture("b.png", 3, 3);
+    EXPECT_EQ(tm().residentTexels(), 0);
+    tm().retainTex("a.png");
+    tm().retainTex("a.png");
+    tm().retainTex("b.png");
+    EXPECT_EQ(tm().residentTexels(), 8 + 9);
+    tm().releaseTex("a.png");
+    tm().releaseTex("a.png");
+    EXPECT_EQ(tm().residentTexels(), 9);
+}
+
 TEST_F(TextureTest, ZeroBudgetDisablesTheCache) {
     picture("a.png", 2, 2);
     CacheSystem* cache = CacheSystem::init(0);
