@@ -12,6 +12,7 @@
 #include "game/effects/EffectManager.h"
 #include "game/player/PlayerRecord.h"
 #include "game/ui/ModuleUI.h"
+#include "game/world/MultiPlayWorld.h"
 #include "game/world/World.h"
 
 namespace Zem {
@@ -69,6 +70,11 @@ void StateMainGame::onEnterState(void* data) {
             m_world->playBGM();
             return;
         }
+    } else if (!m_singlePlayer) {
+        // A match was found: the online field.
+        m_world = new MultiPlayWorld(m_sceneManager, m_uiWindow, worldSize.x, worldSize.y, WORLD_CELL_SIZE, 0.2f, 5,
+                                     randomRange(1, 14));
+        m_world->initWithNoSave();
     }
     ModuleUI::hideLoading(false);
     if (AudioEngine* audio = AudioEngine::getSingletonPtr()) audio->stopAllMusic();

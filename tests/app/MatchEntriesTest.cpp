@@ -11,6 +11,7 @@
 #include "net/Protocol.h"
 #include "net/VersusMessages.h"
 #include "tests/support/FakeVersusWorld.h"
+#include "tests/support/NoteStates.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Zem;
@@ -18,39 +19,16 @@ using Bytes = std::vector<unsigned char>;
 
 namespace {
 
-std::vector<std::string> g_entered;
-
-class NoteState : public IState {
-public:
-    void onEnterState(void* data) override {
-        g_entered.push_back(std::to_string(getStateId()) + ":" + std::to_string(stateDataToInt(data)));
-    }
-    void onExitState() override {}
-    void update(float) override {}
-    void render() override {}
-    void retainResource() override {}
-    void releaseResource() override {}
-    void onTouchDown(int, int) override {}
-    void onTouchUp(int, int) override {}
-    void onTouchMove(int, int) override {}
-    void onKeyDown(unsigned char) override {}
-    void onKeyUp(unsigned char) override {}
-};
-
-class NoteFactory : public IStateFactory {
-public:
-    IState* createStateById(int, void*) override { return new NoteState; }
-};
 
 class MatchEntriesTest : public ZemTest::GLFixture {
 protected:
     void SetUp() override {
         GLFixture::SetUp();
-        g_entered.clear();
+        ZemTest::enteredStates().clear();
         ModuleUI::createWindow(Vector2(480, 320));
         Protocols::initProtocols();
         MultiPlayerMatchKit::init(2, 4, KIT_PELO, new MultiPlayDelegate);
-        StateManager::create(new NoteFactory);
+        StateManager::create(new ZemTest::NoteFactory);
     }
     void TearDown() override {
         StateManager::destroy();
@@ -66,11 +44,11 @@ protected:
 
 TEST_F(MatchEntriesTest, AFormedMatchOpensTheOnlinePlayScreen) {
     nativeOnStartMatch();
-    EXPECT_TRUE(g_entered.empty());  // nobody is waiting for a match
+    EXPECT_TRUE(ZemTest::enteredStates().empty());  // nobody is waiting for a match
     EXPECT_EQ(ModuleUI::s_loadingUI, nullptr);
     MultiPlayerMatchKit::getSingleton().hostMatch();
     nativeOnStartMatch();
-    EXPECT_EQ(g_entered, std::vector<std::string>{"2:9999"});
+    EXPECT_EQ(ZemTest::enteredStates(), std::vector<std::string>{"2:9999"});
     EXPECT_NE(ModuleUI::s_loadingUI, nullptr);
 }
 

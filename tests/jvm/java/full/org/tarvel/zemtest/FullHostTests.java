@@ -399,13 +399,14 @@ public final class FullHostTests {
                    logged(Probe.log(), "App|onStartMatch without a match request: ignored"));
         Probe.matchKit("host");
         check.equal("match-making starts on the host", List.of("GameLogicJNI.initPelo()"), Calls.take());
-        NativeInfo.onStartMatch();
-        check.that("the delegate opens the online game", logged(Probe.log(), "App|=======delegate onStartMatch====="));
-        Calls.take();  // the loading picture's host calls
-
         byte[] find = {0x64, 0x00, 0x05, 0x00, 0x00, 0x00};
         NativeInfo.receiveData(find, 6, 2);
         check.equal("a message before the playfield waits", "1", Probe.matchKit("pending"));
+        NativeInfo.onStartMatch();
+        check.that("the delegate opens the online game", logged(Probe.log(), "App|=======delegate onStartMatch====="));
+        check.equal("what waited belonged to no match of this one", "0", Probe.matchKit("pending"));
+        Calls.take();  // the loading picture's and the playfield's host calls
+
         Probe.matchKit("world");
         NativeInfo.receiveData(find, 6, 1);
         NativeInfo.receiveData(find, 1 << 30, 1);
