@@ -479,7 +479,7 @@ void World::_createUIs() {
                                             UILabel::ALIGN_BOTTOM_LEFT);
         m_objNameLabels[i]->setVisible(false);
         m_objCountLabels[i] = m_ui->addLabel(createStringFromFormat("ObjCount%d_%d", wi, i), "",
-                                             TextInfo(18, Vector2(45.6f, 30), white, false, false),
+                                             TextInfo(18, Vector2(45.6f, 30), ink, false, false),
                                              Rectangle(cx - 22.8f, cx + 22.8f, topY + 15, topY - 15), 6,
                                              UILabel::ALIGN_CENTER);
         m_objCountLabels[i]->setVisible(false);
@@ -491,7 +491,7 @@ void World::_createUIs() {
     m_stageBoard = m_scene->addEntity(Entity::genRandName(), createStringFromFormat("StageBoard%d", m_bgIndex),
                                       boardCentre - boardSize * 0.5f, boardSize, 5);
     m_stageBoard->setScreenFixed(true);
-    m_stageLabel = m_ui->addLabel(name("StageLabel"), "", TextInfo(16, boardSize, ink, false, false),
+    m_stageLabel = m_ui->addLabel(name("StageLabel"), "", TextInfo(16, boardSize, white, false, false),
                                   Rectangle(boardCentre.x - 30, boardCentre.x + 30, boardCentre.y + 14,
                                             boardCentre.y - 14),
                                   6, UILabel::ALIGN_CENTER);
