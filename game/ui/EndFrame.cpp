@@ -23,6 +23,7 @@
 #include "game/ui/ShareSettings.h"
 #include "game/ui/TextFit.h"
 #include "game/ui/UpdateUI.h"
+#include "game/world/World.h"
 #include "platform/AnalyticsKit.h"
 #include "platform/HostMethods.h"
 #include "platform/HostPlatform.h"
@@ -501,6 +502,7 @@ void EndFrame::onMenuBtnClick(IUIComponent const*) {
                          &onLostMenuAnswer, getLocaleString("Yes").c_str(), getLocaleString("No").c_str());
         return;
     }
+    if (World::s_curWorld) World::s_curWorld->saveSnapshot();
     record().save();
     switchState(1, 0);
 }

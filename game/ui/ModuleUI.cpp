@@ -8,6 +8,7 @@
 #include "engine/ui/UIWindow.h"
 #include "game/effects/EffectManager.h"
 #include "game/effects/ModuleUIMoveEffect.h"
+#include "game/states/DescribeWorld.h"
 #include "game/player/PlayerRecord.h"
 #include "game/states/StateManager.h"
 #include "game/ui/LoadingUI.h"
@@ -34,7 +35,16 @@ Rectangle centredRect(Vector2 const& c, Vector2 const& size) {
 }
 
 void ModuleUI::createWindow(Vector2 const& size) {
-    if (!s_window) s_window = new UIWindow(size);
+    if (s_window) return;
+    s_window = new UIWindow(size);
+    // The world description's "dialog": the active dialog's visible widgets (waiting ones
+    // are hidden), whether it is in place, and how many wait; null without a dialog.
+    addDescriptionPart("dialog", [] {
+        if (!s_moduleUI || !s_window) return nlohmann::json(nullptr);
+        return nlohmann::json{{"shown", s_moduleUI->isShown()},
+                              {"waiting", s_waitingQueue.size()},
+                              {"widgets", describeWindow(*s_window)}};
+    });
 }
 
 ModuleUI::ModuleUI() {

@@ -57,7 +57,8 @@ public:
     // The names of the dialog's own widgets (the backdrop excluded), in the order added.
     std::vector<std::string> const& getWidgetNames() const { return m_widgetNames; }
 
-    // The shared window; created once.
+    // The shared window, created once; it registers the "dialog" part of the world
+    // description.
     static void createWindow(Vector2 const& size);
     // Takes ownership. With no active dialog the new one becomes active and is shown;
     // otherwise it waits, hidden.

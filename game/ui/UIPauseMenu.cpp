@@ -141,7 +141,7 @@ void UIPauseMenu::onRestartBtnClick(IUIComponent const*) {
     record->save();
     // A restart plays the level afresh: the snapshot of the level left is not resumed.
     const bool endless = m_world && m_world->m_levelType == 3;
-    deleteUserDocFile(endless ? "edlv" : "curlv");
+    if (const char* file = World::snapshotFileName(m_world ? m_world->m_levelType : 0)) deleteUserDocFile(file);
     ModuleUI::showLoading();
     switchState(2, endless ? 10 : 0);
     AnalyticsKit::logEventAndLabel("Restart_Level", "pause_view", 1);
@@ -155,6 +155,7 @@ void UIPauseMenu::onSkillRoomBtnClick(IUIComponent const*) {
 
 void UIPauseMenu::onMenuBtnClick(IUIComponent const*) {
     playEffectSound(0);
+    if (m_world) m_world->saveSnapshot();
     const int levelType = m_world ? m_world->m_levelType : 0;
     if (levelType == 5) {
         showAlertViewBox(0, "", getLocaleString("It will end current VS Game! Are you sure?").c_str(), &onQuitVersusAnswer,

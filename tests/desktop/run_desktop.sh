@@ -95,7 +95,7 @@ control)
     check_control() {  # check_control NAME
         [ "$(wc -l <"$1.out")" = 6 ] || fail "$1: not one answer per command: $(cat "$1.out")"
         [ "$(sed -n 1p "$1.out")" = "ok frame=150" ] || fail "$1: step answered $(sed -n 1p "$1.out")"
-        sed -n 2p "$1.out" | grep -q '^{"state":2,' || fail "$1: dump answered $(sed -n 2p "$1.out" | cut -c1-80)"
+        sed -n 2p "$1.out" | grep -q '^{.*"state":2,' || fail "$1: dump answered $(sed -n 2p "$1.out" | cut -c1-80)"
         sed -n 2p "$1.out" | grep -q '"mode":"play"' || fail "$1: the level is not in play"
         [ "$(sed -n 3p "$1.out")" = "ok frame=151" ] || fail "$1: tap answered $(sed -n 3p "$1.out")"
         [ "$(sed -n 5p "$1.out")" = "error unknown command 'nope'" ] || fail "$1: $(sed -n 5p "$1.out")"

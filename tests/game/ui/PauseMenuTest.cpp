@@ -5,6 +5,7 @@
 #include "backends/headless/RecordingAudioPlayer.h"
 #include "engine/ui/UIButton.h"
 #include "game/states/StateManager.h"
+#include "game/ui/EndFrame.h"
 #include "game/ui/FastStoreUI.h"
 #include "game/ui/ModuleUI.h"
 #include "game/ui/ObjectiveListUI.h"
@@ -165,6 +166,33 @@ TEST_F(PauseMenuTest, LeavingOnlineAsksFirstAndLeavingOnOneDeviceDoesNot) {
     EXPECT_TRUE(requests.empty());
     press(menu().getMenuButton());
     answerAlertViewBox(1);
+    EXPECT_EQ(requests, (std::vector<std::pair<int, int>>{{1, 0}}));
+}
+
+TEST_F(PauseMenuTest, LeavingByTheMenuButtonsSavesTheLevelToResumeIt) {
+    struct Case {
+        int levelType;
+        const char* snapshot;
+    } cases[] = {{0, "curlv"}, {3, "edlv"}};
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.levelType);
+        World& w = playing(c.levelType);
+        w.m_foundNum = 37;
+        requests.clear();
+        press(menu().getMenuButton());
+        EXPECT_TRUE(docExists(c.snapshot));
+        EXPECT_EQ(requests, (std::vector<std::pair<int, int>>{{1, 0}}));
+    }
+    EXPECT_EQ(record().m_endlessMaxScore, 37);
+
+    // The end frame's menu button after a won level too.
+    deleteUserDocFile("curlv");
+    World& w = playing(0);
+    w.setMode(LEVEL_WIN);
+    EndFrame frame(false, scene.get(), window.get(), EndFrame::STORY_WON, 0, 0, 10, 30, 1);
+    requests.clear();
+    frame.onMenuBtnClick(frame.getMenuButton());
+    EXPECT_TRUE(docExists("curlv"));
     EXPECT_EQ(requests, (std::vector<std::pair<int, int>>{{1, 0}}));
 }
 
