@@ -20,7 +20,9 @@
 #include "game/data/SkillInfo.h"
 #include "game/data/StoreItemInfo.h"
 #include "game/player/GameRecord.h"
+#include "game/states/DescribeWorld.h"
 #include "game/states/StateManager.h"
+#include "game/world/MultiPlayWorld.h"
 #include "game/ui/ModuleUI.h"
 #include "net/MultiPlayerMatchKit.h"
 #include "net/VersusMessages.h"
@@ -90,6 +92,7 @@ void initGame(void*) {
     setStoreListBuilder(StoreItemInfo::load);
     // 16. The match kit.
     MultiPlayerMatchKit::init(2, 4, KIT_PELO, new MultiPlayDelegate);
+    addDescriptionPart("online", describeOnline);
 
     // 17. The shared dialog window.
     ModuleUI::createWindow(phoneSize);

@@ -417,6 +417,30 @@ void MultiPlayWorld::playerDisconnect(int id) {
                      getLocaleString("OK").c_str(), getLocaleString("Cancel").c_str());
 }
 
+nlohmann::json describeOnline() {
+    MultiPlayerMatchKit const* kit = MultiPlayerMatchKit::getSingletonPtr();
+    if (!kit) return nullptr;
+    nlohmann::json out;
+    out["match"] = {{"requested", kit->matchRequested()}, {"pending", kit->pendingCount()}};
+    MultiPlayWorld const* w = MultiPlayWorld::s_world;
+    if (!w) return out;
+    nlohmann::json players = nlohmann::json::array(), attacked = nlohmann::json::array();
+    for (const auto& kv : w->players()) {
+        const MultiPlayerInfo& p = kv.second;
+        const char* state = p.state == MultiPlayerInfo::FINISHED      ? "finished"
+                            : p.state == MultiPlayerInfo::OUT_OF_TIME ? "outOfTime"
+                                                                      : "playing";
+        players.push_back({{"id", p.id}, {"name", p.name}, {"icon", p.iconId}, {"state", state}, {"rank", p.rank},
+                           {"place", p.runningPlace}, {"progress", p.progress}, {"left", p.left}});
+        if (w->isAttackedBy(p.id)) attacked.push_back(p.id);
+    }
+    out["players"] = players;
+    out["attackedBy"] = attacked;
+    out["bombsUsed"] = w->bombsUsed();
+    out["won"] = w->won();
+    return out;
+}
+
 void onDisconnectErrorOK(int) {
     if (MultiPlayerMatchKit* kit = MultiPlayerMatchKit::getSingletonPtr()) kit->disconnect();
     if (StateManager* states = StateManager::getSingletonPtr()) states->newSetState(1, nullptr, false, true);

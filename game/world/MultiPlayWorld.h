@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Geometry.h"
 #include "game/world/World.h"
 #include "net/VersusMessages.h"
@@ -119,6 +121,13 @@ private:
     // The attack effect each peer has on screen, by name.
     std::map<int, std::string> m_attacks;
 };
+
+// The "online" part of the world description: "match" (whether a match is asked for, messages
+// waiting for a playfield) and, while an online playfield lives, "players" (per player "id",
+// "name", "icon", "state" playing / finished / outOfTime, "rank", "place" in the running order,
+// "progress", "left"), "attackedBy" (peers whose attack is on screen), "bombsUsed" and "won";
+// null without the match kit.
+nlohmann::json describeOnline();
 
 // The disconnect alert's answer: leaves the match and opens the start menu, whatever the button.
 void onDisconnectErrorOK(int);

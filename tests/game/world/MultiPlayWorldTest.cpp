@@ -9,6 +9,7 @@
 #include "engine/services/Platform.h"
 #include "engine/ui/UILabel.h"
 #include "game/effects/BossSkillEffect.h"
+#include "game/states/DescribeWorld.h"
 #include "game/states/StateMainGame.h"
 #include "game/states/StateManager.h"
 #include "game/world/MultiPlayWorld.h"
@@ -378,4 +379,32 @@ TEST_F(MultiPlayWorldTest, AFormedMatchOpensThePlayScreenOnTheOnlineField) {
     EXPECT_EQ(screen->getWorld(), MultiPlayWorld::s_world);
     kit->onStartMatch();  // a second start changes nothing
     EXPECT_FALSE(StateManager::getSingleton().hasPendingRequest());
+}
+
+TEST_F(MultiPlayWorldTest, TheDescriptionShowsThePlayersTheirOrderAndAttacks) {
+    addDescriptionPart("online", describeOnline);
+    MultiPlayerMatchKit::getSingleton().hostMatch();
+    nlohmann::json d = describeWorldJson()["online"];
+    EXPECT_EQ(d["match"]["requested"], true);
+    EXPECT_FALSE(d.contains("players"));
+
+    MultiPlayWorld& w = online();
+    receive(info("Bob", 3, 1), 1);
+    receive({0x64, 0x00, 0x03, 0x00, 0x00, 0x00}, 1);
+    receive({0x66, 0x00, 0x00, 0x1e, 0x00}, 1);
+    d = describeWorldJson()["online"];
+    ASSERT_EQ(d["players"].size(), 2u);
+    EXPECT_EQ(d["players"][1]["name"], "Bob");
+    EXPECT_EQ(d["players"][1]["progress"], 1);
+    EXPECT_EQ(d["players"][1]["place"], 0);
+    EXPECT_EQ(d["players"][0]["place"], 1);
+    EXPECT_EQ(d["attackedBy"], nlohmann::json::array({1}));
+    receive(kPeerWon, 1);
+    d = describeWorldJson()["online"];
+    EXPECT_EQ(d["players"][1]["state"], "finished");
+    EXPECT_EQ(d["players"][1]["rank"], 0);
+    EXPECT_EQ(d["players"][0]["rank"], 1);
+    EXPECT_EQ(d["won"], false);
+    EXPECT_EQ(w.m_mode, LEVEL_LOSE);
+    removeDescriptionPart("online");
 }
