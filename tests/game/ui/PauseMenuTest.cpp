@@ -144,6 +144,9 @@ TEST_F(PauseMenuTest, RestartNeedsAnItemAndPlaysTheLevelAfreshWithoutItsSnapshot
         EXPECT_FALSE(docExists(c.snapshot));
         EXPECT_EQ(requests, (std::vector<std::pair<int, int>>{{2, c.data}}));
         EXPECT_NE(ModuleUI::s_loadingUI, nullptr);
+        // The world keeps the record it was built with: end it (and its banners) before the record.
+        EffectManager::getSingleton().clearEffects();
+        world.reset();
         EXPECT_EQ(restart().m_restartItemNum, 1);  // saved
         ModuleUI::resetForTests();
         record().m_isNew = 0;
