@@ -65,10 +65,9 @@ public:
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // Prototypes that live as long as the process.
-    static Ints ints(true);
-    static Texts texts(true);
-    static Empty empty(true);
+    // Prototypes for the registry, which owns them and deletes them when the process ends.
+    static const bool registered = (new Ints(true), new Texts(true), new Empty(true), true);
+    (void)registered;
     OctetsStream in(data, size);
     std::unique_ptr<Protocol> message;
     try {
