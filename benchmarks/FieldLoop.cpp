@@ -7,6 +7,11 @@
 //   --mode bare      a bare GLES 1.1 loop drawing the same quads (same sizes, same sheet,
 //                    one draw call per quad, the state set once), with the same present
 //   --mode egl       an EGL context, one clear and a finish: the floor of a first frame
+//   --mode play      the game's play screen (--state 2, seed 7, a fresh player) through the
+//                    hosts' frame loop; the figures are of the frames after --warmup frames
+//   --mode play-bare the same start, then one frame's quads are recorded (the quad renderer's
+//                    record) and a bare loop draws them frame after frame, switching GL state
+//                    only where the recorded state changes
 //
 // Prints one line of figures: the time from main() to the end of the first frame, and the
 // median wall and main-thread CPU time of the later frames (llvmpipe rasterises on threads
@@ -63,6 +68,7 @@ struct Options {
     std::string assets = "assets";
     std::string sheet = "P2";
     std::string shot;
+    int warmup = 150;
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -78,10 +84,11 @@ bool parse(int argc, char** argv, Options& o) {
         } else if (a == "--assets" && (v = next())) o.assets = v;
         else if (a == "--sheet" && (v = next())) o.sheet = v;
         else if (a == "--shot" && (v = next())) o.shot = v;
+        else if (a == "--warmup" && (v = next())) o.warmup = std::atoi(v);
         else return false;
     }
     return o.pictures > 0 && o.frames > 0 && o.width > 0 && o.height > 0 &&
-           (o.mode == "project" || o.mode == "bare" || o.mode == "egl");
+           (o.mode == "project" || o.mode == "bare" || o.mode == "egl" || o.mode == "play" || o.mode == "play-bare");
 }
 
 // One picture of the field, as the quad renderer draws it.
@@ -218,6 +225,91 @@ double median(std::vector<double> v) {
     return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
 }
 
+// The recorded quads of one play frame, each in its recorded state; a state is set only when
+// it differs from the quad before.
+void drawRecorded(std::vector<QuadRecord> const& quads) {
+    static const GLfloat kQuad[8] = {1, 0, 0, 0, 1, 1, 0, 1};
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_TEXTURE_2D);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glVertexPointer(2, GL_FLOAT, 0, kQuad);
+    QuadRecord const* last = nullptr;
+    auto cap = [](GLenum c, bool on) { on ? glEnable(c) : glDisable(c); };
+    for (QuadRecord const& q : quads) {
+        if (!last || !std::equal(q.projection, q.projection + 16, last->projection)) {
+            glMatrixMode(GL_PROJECTION);
+            glLoadMatrixf(q.projection);
+            glMatrixMode(GL_MODELVIEW);
+        }
+        if (!last || q.blend != last->blend) cap(GL_BLEND, q.blend);
+        if (!last || q.alphaTest != last->alphaTest) cap(GL_ALPHA_TEST, q.alphaTest);
+        if (!last || q.depthTest != last->depthTest) cap(GL_DEPTH_TEST, q.depthTest);
+        if (!last || q.blendSrc != last->blendSrc || q.blendDst != last->blendDst) glBlendFunc(q.blendSrc, q.blendDst);
+        if (!last || !std::equal(q.color, q.color + 4, last->color))
+            glColor4f(q.color[0], q.color[1], q.color[2], q.color[3]);
+        if (!last || q.texId != last->texId) glBindTexture(GL_TEXTURE_2D, q.texId);
+        glTexCoordPointer(2, GL_FLOAT, 0, &q.tex.tlU);
+        glLoadIdentity();
+        glTranslatef(q.pos.x + q.size.x * 0.5f, q.pos.y + q.size.y * 0.5f, q.depth);
+        if (q.mirror) glScalef(-1, 1, 1);
+        glRotatef(q.rotation + 180.0f, 0, 0, 1);
+        glTranslatef(-q.size.x * 0.5f, -q.size.y * 0.5f, 0);
+        glScalef(q.size.x, q.size.y, 1);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        last = &q;
+    }
+}
+
+int runPlay(Options const& o, HeadlessGL& gl) {
+    OffscreenHost host(gl);
+    ZemHost::HostOptions hostOptions;
+    hostOptions.assets = o.assets;
+    hostOptions.dataDir = (std::filesystem::temp_directory_path() / "zem-fieldloop-play").string();
+    std::error_code ec;
+    std::filesystem::remove_all(hostOptions.dataDir, ec);  // a fresh player each run
+    hostOptions.width = o.width;
+    hostOptions.height = o.height;
+    hostOptions.seedSet = true;
+    hostOptions.seed = 7;
+    hostOptions.startState = 2;
+    ZemHost::HostRuntime runtime(hostOptions, &host, nullptr);
+    runtime.keepRunLog("fieldloop.log");
+    std::string error;
+    if (!runtime.install(error)) {
+        std::fprintf(stderr, "FieldLoop: %s\n", error.c_str());
+        return 1;
+    }
+    nativeInit(o.width, o.height);
+    runtime.requestStartState();
+    ZemHost::FrameRunner runner(host);
+    for (int f = 0; f < o.warmup; ++f) runner.step();
+    std::vector<QuadRecord> quads;
+    QuadRenderer::getSingleton().recordQuads(&quads);
+    runner.step();
+    QuadRenderer::getSingleton().recordQuads(nullptr);
+
+    std::vector<double> wall, cpu;
+    for (int f = 0; f < o.frames; ++f) {
+        Clock::time_point t = Clock::now();
+        double c = threadCpuMs();
+        const bool last = f + 1 == o.frames;
+        if (o.mode == "play") {
+            runner.step(last ? o.shot : std::string());
+        } else {
+            drawRecorded(quads);
+            if (last && !o.shot.empty()) gl.savePng(o.shot);
+            host.present();
+        }
+        wall.push_back(msSince(t));
+        cpu.push_back(threadCpuMs() - c);
+    }
+    std::printf("mode=%s quads=%zu frames=%d wall_ms=%.4f cpu_ms=%.4f\n", o.mode.c_str(), quads.size(), o.frames,
+                median(wall), median(cpu));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -241,6 +333,8 @@ int main(int argc, char** argv) {
         std::printf("mode=egl first_ms=%.2f\n", msSince(start));
         return 0;
     }
+
+    if (o.mode == "play" || o.mode == "play-bare") return runPlay(o, gl);
 
     OffscreenHost host(gl);
     ZemHost::HostOptions hostOptions;

@@ -4,7 +4,7 @@
 # of N pack pictures through the real quad path; see benchmarks/README.md).
 #
 #   bash benchmarks/compare.sh            # every measure
-#   bash benchmarks/compare.sh frame      # one of: frame scale memory first
+#   bash benchmarks/compare.sh frame      # one of: frame play scale memory first
 #
 # Environment: BUILD (build folder with benchmarks/FieldLoop; default build), RUNS (repeats,
 # default 5), FRAMES (frames per timed run, default 300), PICTURES (the field of the frame
@@ -24,14 +24,16 @@ median() { sort -g | awk '{v[NR] = $1} END {if (NR % 2) print v[(NR + 1) / 2]; e
 field() { sed -n "s/.* $1=\([0-9.]*\).*/\1/p"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.3f", (b > 0 ? a / b : 0)}'; }
 
-# side_by_side N: RUNS alternating runs of both modes; sets the medians P_WALL P_CPU B_WALL B_CPU.
+# side_by_side PROJECT_MODE BARE_MODE [options...]: RUNS alternating runs of both modes; sets
+# the medians P_WALL P_CPU B_WALL B_CPU.
 side_by_side() {
-    local n=$1 i m out
+    local pmode=$1 bmode=$2 i m out
+    shift 2
     local pw=() pc=() bw=() bc=()
     for ((i = 0; i < RUNS; i++)); do
-        for m in project bare; do
-            out=$(pinned "$loop" --mode $m --pictures "$n" --frames "$FRAMES" --assets assets)
-            if [ $m = project ]; then
+        for m in "$pmode" "$bmode"; do
+            out=$(pinned "$loop" --mode "$m" --frames "$FRAMES" --assets assets "$@" 2>/dev/null)
+            if [ "$m" = "$pmode" ]; then
                 pw+=("$(field wall_ms <<<"$out")") pc+=("$(field cpu_ms <<<"$out")")
             else
                 bw+=("$(field wall_ms <<<"$out")") bc+=("$(field cpu_ms <<<"$out")")
@@ -52,7 +54,7 @@ process_ms() {
 }
 
 measure_frame() {
-    side_by_side "$PICTURES"
+    side_by_side project bare --pictures "$PICTURES"
     echo "frame: a field of $PICTURES pictures, median of $RUNS runs of the per-frame medians of $FRAMES frames"
     printf '  wall per frame  project %8.4f ms  bare %8.4f ms  project/bare %s  (goal <= 1.05)\n' \
         "$P_WALL" "$B_WALL" "$(ratio "$P_WALL" "$B_WALL")"
@@ -65,10 +67,19 @@ measure_scale() {
     printf '  %8s %12s %12s %7s %12s %12s %7s\n' pictures "wall proj" "wall bare" ratio "cpu proj" "cpu bare" ratio
     local n
     for n in 100 300 1000; do
-        side_by_side "$n"
+        side_by_side project bare --pictures "$n"
         printf '  %8s %12.4f %12.4f %7s %12.4f %12.4f %7s\n' "$n" "$P_WALL" "$B_WALL" "$(ratio "$P_WALL" "$B_WALL")" \
             "$P_CPU" "$B_CPU" "$(ratio "$P_CPU" "$B_CPU")"
     done
+}
+
+measure_play() {
+    side_by_side play play-bare --warmup 300
+    echo "play: the play screen (--state 2, seed 7) after 300 frames, next to a bare loop of one recorded frame's quads"
+    printf '  wall per frame  project %8.4f ms  bare %8.4f ms  project/bare %s  (goal <= 1.05)\n' \
+        "$P_WALL" "$B_WALL" "$(ratio "$P_WALL" "$B_WALL")"
+    printf '  main-thread CPU project %8.4f ms  bare %8.4f ms  project/bare %s  (goal <= 1.2)\n' \
+        "$P_CPU" "$B_CPU" "$(ratio "$P_CPU" "$B_CPU")"
 }
 
 measure_memory() {
@@ -98,9 +109,10 @@ measure_first() {
 echo "compare.sh: $loop on cores $CORES, LP_NUM_THREADS=2"
 case ${1:-all} in
 frame) measure_frame ;;
+play) measure_play ;;
 scale) measure_scale ;;
 memory) measure_memory ;;
 first) measure_first ;;
-all) measure_frame; measure_scale; measure_memory; measure_first ;;
-*) echo "compare.sh: unknown measure '$1' (frame, scale, memory, first)" >&2; exit 2 ;;
+all) measure_frame; measure_play; measure_scale; measure_memory; measure_first ;;
+*) echo "compare.sh: unknown measure '$1' (frame, play, scale, memory, first)" >&2; exit 2 ;;
 esac

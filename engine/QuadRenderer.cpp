@@ -50,6 +50,27 @@ void QuadRenderer::renderQuad(unsigned int texId, float const* texCoords, Vector
     glTranslatef(-size.x * 0.5f, -size.y * 0.5f, 0.0f);
     glScalef(size.x, size.y, 1.0f);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    if (m_record) record(texId, texCoords, pos, size, depth, mirror, rotation);
+}
+
+void QuadRenderer::record(unsigned int texId, float const* texCoords, Vector2 const& pos, Vector2 const& size,
+                          float depth, bool mirror, float rotation) {
+    QuadRecord r;
+    r.texId = texId;
+    std::copy(texCoords, texCoords + 8, &r.tex.tlU);
+    r.pos = pos;
+    r.size = size;
+    r.depth = depth;
+    r.mirror = mirror;
+    r.rotation = rotation;
+    r.blend = glIsEnabled(GL_BLEND);
+    r.alphaTest = glIsEnabled(GL_ALPHA_TEST);
+    r.depthTest = glIsEnabled(GL_DEPTH_TEST);
+    glGetIntegerv(GL_BLEND_SRC, &r.blendSrc);
+    glGetIntegerv(GL_BLEND_DST, &r.blendDst);
+    glGetFloatv(GL_CURRENT_COLOR, r.color);
+    glGetFloatv(GL_PROJECTION_MATRIX, r.projection);
+    m_record->push_back(r);
 }
 
 void QuadRenderer::renderQuad(unsigned int texId, float const* texCoords, Rectangle const& rect, float depth,

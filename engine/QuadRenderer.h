@@ -16,6 +16,20 @@
 
 namespace Zem {
 
+// One quad as renderQuad drew it, with the GL state it was drawn in (for a benchmark that
+// draws the same quads with plain GL).
+struct QuadRecord {
+    unsigned int texId = 0;
+    RectTexCoordInfo tex;
+    Vector2 pos, size;
+    float depth = 0, rotation = 0;
+    bool mirror = false;
+    bool blend = false, alphaTest = false, depthTest = false;
+    int blendSrc = 0, blendDst = 0;
+    float color[4] = {1, 1, 1, 1};
+    float projection[16] = {};
+};
+
 class QuadRenderer : public Singleton<QuadRenderer> {
 public:
     QuadRenderer();
@@ -56,6 +70,9 @@ public:
     // A host bound textures itself.
     void bindingUnknown() { m_texKnown = false; }
 
+    // Benchmarks: each renderQuad appends what it draws to `out` until called with null.
+    void recordQuads(std::vector<QuadRecord>* out) { m_record = out; }
+
 private:
     // -1 unknown, 0 off, 1 on.
     struct State {
@@ -69,6 +86,8 @@ private:
     void applyBlendFunc(unsigned int src, unsigned int dst);
     void applyColor(float const* c);
     void prepareTexture(unsigned int texId);
+    void record(unsigned int texId, float const* texCoords, Vector2 const& pos, Vector2 const& size, float depth,
+                bool mirror, float rotation);
 
     State m_want;  // what the next draw needs
     State m_have;  // what the context holds
@@ -79,6 +98,7 @@ private:
     unsigned int m_prepared = 0;
     // Sorted names of the textures whose wrap mode is set (clamp to edge).
     std::vector<unsigned int> m_clamped;
+    std::vector<QuadRecord>* m_record = nullptr;
 };
 
 // Drawing state for engine code, through the quad renderer's record when it exists (plain GL
