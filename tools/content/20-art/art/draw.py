@@ -466,22 +466,23 @@ PANEL_STYLE = {
 }
 
 
-# End frames: the game writes yellow labels (level, coins, result) over them, so their sheet
-# is dark; a row (fraction of the height from the top) sits under the level and coin labels.
-DARK_SHEET = {"win": (((0.20, 0.34, 0.52), (0.10, 0.18, 0.32)), 0.5),
-              "fail": (((0.30, 0.26, 0.38), (0.16, 0.14, 0.22)), 0.17)}
+# End frames: the game writes its yellow labels (level, coins, result line) on a dark band
+# across the cream sheet, and the tip in dark ink on the sheet itself. The band's top and
+# bottom are fractions of the height from the top.
+DARK_BAND = {"win": (0.35, 0.56), "fail": (0.12, 0.22)}
 
 
 def d_panel(cr, w, h, arg, lang, rnd):
     frame, band = PANEL_STYLE[arg]
     top = h * 0.08
-    sheet, row = DARK_SHEET.get(arg, (None, None))
-    panel(cr, w * 0.03, top, w * 0.94, h - top - h * 0.04, frame, band, sheet=sheet)
-    if row is not None:
-        rrect(cr, w * 0.1, h * row - h * 0.05, w * 0.8, h * 0.1, h * 0.05)
-        fill_stroke(cr, (0.05, 0.06, 0.12, 0.55), h * 0.004, (1, 1, 1, 0.25))
+    panel(cr, w * 0.03, top, w * 0.94, h - top - h * 0.04, frame, band)
+    if arg in DARK_BAND:
+        y0, y1 = DARK_BAND[arg]
+        rrect(cr, w * 0.1, h * y0, w * 0.8, h * (y1 - y0), h * 0.04)
+        fill_stroke(cr, (0.10, 0.16, 0.30, 0.92), h * 0.004, (1, 1, 1, 0.35))
         for _ in range(14):
-            star_path(cr, rnd.uniform(0.12, 0.88) * w, rnd.uniform(0.2, 0.9) * h, h * rnd.uniform(0.006, 0.012))
+            star_path(cr, rnd.uniform(0.13, 0.87) * w, rnd.uniform(y0 + 0.015, y1 - 0.015) * h,
+                      h * rnd.uniform(0.004, 0.008))
             set_rgb(cr, WHITE, 0.35)
             cr.fill()
     bw, bh = w * 0.94 * 0.62, (h - top) * 0.16
