@@ -93,9 +93,11 @@ EndFrame::EndFrame(bool restored, SceneManager* scene, UIWindow* window, int kin
     std::string tip;
     if (TipsManager* tips = TipsManager::getSingletonPtr()) tip = tips->getRandomTip(0);
     const float tipY = (m_kind == STORY_LOST ? 220.0f : 130.0f) + c;
-    m_tipLabel = addLabel(IUIComponent::genRandName(), tip,
+    // Two lines at most: a third reached the labels above it.
+    m_tipLabel = addLabel(IUIComponent::genRandName(), "",
                           TextInfo(15, Vector2(192, 48), Color(0.06640625f, 0.1484375f, 0.30859375f, 1.0f), true, false),
                           Vector2(W / 2, tipY), Vector2(128, 32), UILabel::ALIGN_CENTER, 22);
+    setTextInLines(m_tipLabel, tip, 2, 15);
     build(m_kind == STORY_LOST, W, c, h);
     buildCommon(W, c);
     setOtherVisible(false);
@@ -152,8 +154,8 @@ UILabel* EndFrame::addLabel(std::string const& name, std::string const& text, Te
 }
 
 UIFrame* EndFrame::addFrame(std::string const& name, std::string const& texture, Vector2 const& centre,
-                            Vector2 const& size) {
-    UIFrame* f = m_window->addFrame(name, texture, RectTexCoordInfo::One, centredRect(centre, size), 22);
+                            Vector2 const& size, float depth) {
+    UIFrame* f = m_window->addFrame(name, texture, RectTexCoordInfo::One, centredRect(centre, size), depth);
     if (f) m_frameNames.push_back(name);
     return f;
 }
@@ -177,8 +179,7 @@ void EndFrame::build(bool lost, float W, float c, float h) {
     const EndLayout& L = lost ? kLost : kWon;
     const Vector2 mid(W / 2, c);
     const float side = L.buttonDx + (L.buttonDx > 0 ? h : -h);
-    m_panel = addFrame(L.panelName, L.panel, mid + Vector2(0, 170), L.panelSize);
-    if (m_panel) m_panel->setDepth(21);
+    m_panel = addFrame(L.panelName, L.panel, mid + Vector2(0, 170), L.panelSize, 21);
     // Its text box is the label's width: 40 wrapped the count ("1234 +30") over two lines.
     m_coinLabel = addLabel("_CoinLabel", "", labelStyle(64), mid + L.coin, Vector2(64, 16), UILabel::ALIGN_BOTTOM_LEFT, 22);
     m_levelLabel = addLabel("_ExpLabel", "", labelStyle(84), mid + L.level, Vector2(64, 16), UILabel::ALIGN_CENTER, 22);

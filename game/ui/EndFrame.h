@@ -104,7 +104,8 @@ private:
                         void (EndFrame::*action)(IUIComponent const*));
     UILabel* addLabel(std::string const& name, std::string const& text, struct TextInfo const& style,
                       Vector2 const& centre, Vector2 const& size, int align, float depth);
-    UIFrame* addFrame(std::string const& name, std::string const& texture, Vector2 const& centre, Vector2 const& size);
+    UIFrame* addFrame(std::string const& name, std::string const& texture, Vector2 const& centre, Vector2 const& size,
+                      float depth = 22);
     void setOtherVisible(bool visible);
     void showCoins();
     void setCoinText(std::string const& text);

@@ -13,5 +13,7 @@ class UILabel;
 // as far as `minSize`.
 void setTextOnOneLine(UILabel* label, std::string const& text, float size, float minSize = 10.0f);
 void setTextOnOneLine(UIButton* button, std::string const& text, float size, float minSize = 10.0f);
+// The same for a text that may take up to `lines` lines.
+void setTextInLines(UILabel* label, std::string const& text, int lines, float size, float minSize = 10.0f);
 
 }  // namespace Zem
