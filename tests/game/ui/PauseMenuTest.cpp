@@ -49,6 +49,12 @@ protected:
         return w;
     }
     UIPauseMenu& menu() { return *world->m_pauseMenu; }
+    // The record as the save file holds it (the live record and world stay as they are).
+    static PlayerRecord saved() {
+        PlayerRecord r(PlayerRecord::NoLoad{});
+        r.load();
+        return r;
+    }
     FastStoreUI& store() { return *world->m_pauseMenu->getFastStore(); }
     static void press(UIButton* b) {
         ASSERT_NE(b, nullptr);
@@ -147,9 +153,8 @@ TEST_F(PauseMenuTest, RestartNeedsAnItemAndPlaysTheLevelAfreshWithoutItsSnapshot
         // The world keeps the record it was built with: end it (and its banners) before the record.
         EffectManager::getSingleton().clearEffects();
         world.reset();
-        EXPECT_EQ(restart().m_restartItemNum, 1);  // saved
+        EXPECT_EQ(saved().m_restartItemNum, 1);
         ModuleUI::resetForTests();
-        record().m_isNew = 0;
     }
 }
 
@@ -210,7 +215,7 @@ TEST_F(PauseMenuTest, TwoHundredCoinsBuyAnEyeAndLeaveNothing) {
     // The playfield hears of the change and refreshes the store.
     EXPECT_EQ(store().getCoinLabel()->getText(), "0");
     EXPECT_EQ(store().getCountLabel(0)->getText(), std::to_string(eyes + 1));
-    EXPECT_EQ(restart().m_coin, 0);  // saved
+    EXPECT_EQ(saved().m_coin, 0);
 }
 
 TEST_F(PauseMenuTest, With119CoinsEveryBuyIsRefusedAndOffersTheStore) {
