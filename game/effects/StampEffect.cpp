@@ -1,6 +1,6 @@
 #include "game/effects/StampEffect.h"
 
-#include "engine/AudioEngine.h"
+#include "game/effects/EffectHelpers.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/UIFrame.h"
 #include "game/effects/IDelayDoSomething.h"
@@ -21,7 +21,7 @@ StampEffect::StampEffect(UIFrame* stamp, IDelayDoSomething* dialog)
 StampEffect::~StampEffect() {
     if (!m_stamp) return;
     place(1.0f);
-    AudioEngine::getSingleton().playSound(201);
+    playEffectSound(201);
     if (IDelayDoSomething* dialog = m_dialog) {
         m_dialog = nullptr;
         dialog->onDelayTimeUp(0);

@@ -1,6 +1,6 @@
 #include "game/ui/MessageUI.h"
 
-#include "engine/AudioEngine.h"
+#include "game/effects/EffectHelpers.h"
 #include "engine/LocaleManager.h"
 #include "engine/ui/UIButton.h"
 
@@ -21,7 +21,7 @@ MessageUI::MessageUI(std::string const& message) {
 
 void MessageUI::onOK(IUIComponent const*) {
     if (!isShown()) return;
-    AudioEngine::getSingleton().playSound(0);
+    playEffectSound(0);
     hide(true);
 }
 

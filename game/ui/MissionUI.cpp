@@ -1,6 +1,6 @@
 #include "game/ui/MissionUI.h"
 
-#include "engine/AudioEngine.h"
+#include "game/effects/EffectHelpers.h"
 #include "engine/LocaleManager.h"
 #include "engine/services/Platform.h"
 #include "engine/ui/UIButton.h"
@@ -69,7 +69,7 @@ void MissionUI::_show() {
 
 void MissionUI::onDisplayOK() {
     if (m_isNew) {
-        AudioEngine::getSingleton().playSound(201);
+        playEffectSound(201);
         return;
     }
     if (!m_stamp || m_stampEffect) return;
@@ -88,7 +88,7 @@ void MissionUI::onDelayTimeUp(int) {
 
 void MissionUI::onOK(IUIComponent const*) {
     if (!isShown()) return;
-    AudioEngine::getSingleton().playSound(0);
+    playEffectSound(0);
     hide(true);
 }
 
