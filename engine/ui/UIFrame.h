@@ -35,6 +35,7 @@ public:
     void setSizeByWidth(float w);
 
     void setMirror(bool m) { m_mirror = m; }
+    bool isMirror() const { return m_mirror; }
     void setRotation(float r) { m_rotation = r; }
     void setAdditive(bool a) { m_additive = a; }
     void setAlpha(float a) { m_alpha = a; }
