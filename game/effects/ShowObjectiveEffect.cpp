@@ -130,7 +130,8 @@ ShowObjectiveEffect::~ShowObjectiveEffect() {
         if (TextManager* texts = TextManager::getSingletonPtr()) texts->removeTextInfo(m_styleName);
         scene->removeEntity(m_cardName);
     }
-    const bool playing = m_world->m_mode == LEVEL_PLAY;
+    // A world going away grants nothing and starts no further banner.
+    const bool playing = m_world->m_mode == LEVEL_PLAY && !m_world->isTearingDown();
     if (playing && m_world->m_levelType != 1) grantBonus();
     ShowObjectiveEffect* next = m_next;
     m_next = nullptr;

@@ -13,16 +13,20 @@
 #include "game/player/PlayerRecord.h"
 #include "game/ui/ModuleUI.h"
 #include "game/world/MultiPlayWorld.h"
-#include "game/world/World.h"
+#include "game/world/SingleStoryPlayWorld.h"
 
 namespace Zem {
 
 StateMainGame::StateMainGame(bool singlePlayer) : m_singlePlayer(singlePlayer) { adIdleInterval = 0; }
 
-StateMainGame::~StateMainGame() {
-    // Effects hold the playfield's objects and entities.
-    if (m_world)
-        if (EffectManager* effects = EffectManager::getSingletonPtr()) effects->clearEffects();
+StateMainGame::~StateMainGame() { deleteWorld(); }
+
+void StateMainGame::deleteWorld() {
+    if (!m_world) return;
+    // Effects hold the playfield's objects and entities, and the ends of the fades would
+    // still refill and advance it: the world tears down first, then the effects go.
+    m_world->beginTeardown();
+    if (EffectManager* effects = EffectManager::getSingletonPtr()) effects->clearEffects();
     delete m_world;
     m_world = nullptr;
 }
@@ -45,8 +49,7 @@ void StateMainGame::initUI(void*) { m_uiWindow = new UIWindow(&m_sceneManager->g
 
 void StateMainGame::onEnterState(void* data) {
     StateEnableModuleUI::onEnterState(data);
-    delete m_world;
-    m_world = nullptr;
+    deleteWorld();
     m_dragging = false;
     m_dragged = 0;
     m_sceneManager->getCamera().setPosition(Vector2(0, 0));
@@ -54,14 +57,14 @@ void StateMainGame::onEnterState(void* data) {
     if (m_singlePlayer && player) {
         const int d = stateDataToInt(data);
         if (d == 10) {
-            m_world = new World(m_sceneManager, m_uiWindow, worldSize.x, worldSize.y, WORLD_CELL_SIZE, 0.2f, 3,
-                                randomRange(1, 14));
+            m_world = new SingleStoryPlayWorld(m_sceneManager, m_uiWindow, worldSize.x, worldSize.y, WORLD_CELL_SIZE,
+                                               0.2f, 3, randomRange(1, 14));
         } else {
             const int w = player->m_curWorld;
             LevelInfoManager* levels = LevelInfoManager::getSingletonPtr();
             const int type = levels ? levels->getLevelType(w, static_cast<unsigned>(player->m_curStage)) : 0;
-            m_world = new World(m_sceneManager, m_uiWindow, worldSize.x * fieldFactor(w), worldSize.y,
-                                WORLD_CELL_SIZE, 0.2f, type, w);
+            m_world = new SingleStoryPlayWorld(m_sceneManager, m_uiWindow, worldSize.x * fieldFactor(w), worldSize.y,
+                                               WORLD_CELL_SIZE, 0.2f, type, w);
         }
         // Resumes the saved level of this kind, or starts a fresh one.
         if (m_world->initWithSave() && m_world->m_mode == LEVEL_PLAY) {
@@ -81,9 +84,8 @@ void StateMainGame::onEnterState(void* data) {
 }
 
 void StateMainGame::onExitState() {
+    deleteWorld();
     if (EffectManager* effects = EffectManager::getSingletonPtr()) effects->clearEffects();
-    delete m_world;
-    m_world = nullptr;
     delete m_uiWindow;
     m_uiWindow = nullptr;
     delete m_sceneManager;

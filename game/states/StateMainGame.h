@@ -37,6 +37,8 @@ public:
     static constexpr float TAP_DRAG_LIMIT = 80.0f;
 
 private:
+    // Tears the playfield down, clears the effects, deletes it.
+    void deleteWorld();
     // Width factor of a story world's field.
     static float fieldFactor(int world);
     Vector2 scenePoint(int x, int y) const;

@@ -279,6 +279,10 @@ void World::removeObj(PicObject* obj) {
         if (c == obj) c = nullptr;
     if (m_touchedObj == obj) m_touchedObj = nullptr;
 
+    if (m_tearingDown) {
+        delete obj;
+        return;
+    }
     const int cell = obj->m_cell, w = obj->m_boxW, h = obj->m_boxH;
     PicInfo const* removed = obj->m_info;
     PicInfoManager* catalogue = PicInfoManager::getSingletonPtr();

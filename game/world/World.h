@@ -119,6 +119,11 @@ public:
     void setDark(bool dark);
     // An object started the effect that takes it out: it no longer counts for the tags.
     void _onObjLeaving(PicObject* obj);
+    // The world is going away (its screen clears the effects, then deletes it): from now on
+    // an effect ending only deletes its object; nothing is refilled, credited, advanced or
+    // won. Subclasses drop what the end of a level left open.
+    virtual void beginTeardown() { m_tearingDown = true; }
+    bool isTearingDown() const { return m_tearingDown; }
 
     // ---- objectives
     static int computeLevelStage(int world, int stage);
@@ -155,7 +160,8 @@ public:
     void _updateBlink(float dt);
     void playBGM();
     void logResult();
-    void checkMission(int kind, int value);
+    // Reports one mission type; true when a mission was finished (its dialog is queued).
+    bool checkMission(int kind, int value);
     // Plays an effect sound by id.
     void playSound(int id, bool loop = false) const;
 
@@ -270,6 +276,8 @@ public:
     bool m_snapshotDue = false;
     // The banner text of the objectives opened last.
     std::string m_lastBanner;
+    // Set by beginTeardown and the destructor.
+    bool m_tearingDown = false;
 
     // The world constructed last; cleared by its destructor.
     static World* s_curWorld;

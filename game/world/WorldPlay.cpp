@@ -81,6 +81,7 @@ void World::update(float dt) {
 }
 
 void World::setMode(LevelMode mode) {
+    if (m_tearingDown) return;
     // An ended level stays ended: a second win, loss or last chance is ignored.
     if (isEndMode(m_mode) && (isEndMode(mode) || mode == LEVEL_PRE_LOSE)) return;
     _removeHint();
@@ -240,6 +241,7 @@ void World::_pulseIcon(const char* name, Entity* icon, float amplitude, float du
 }
 
 void World::addTime(float x) {
+    if (m_tearingDown) return;
     m_timeLeft += x;
     if (m_levelType == 3 && m_timeLeft > m_player->m_endlessTimeCap) m_timeLeft = m_player->m_endlessTimeCap;
     if (m_timeLeft > 10)
@@ -251,6 +253,7 @@ void World::addTime(float x) {
 }
 
 void World::addCoin(int n) {
+    if (m_tearingDown) return;
     m_coinsGot = addCapped(m_coinsGot, n);
     m_player->m_coin = addCapped(m_player->m_coin, n);
     notifyAllUIPlayerRecordChange(RECORD_CHANGE_COIN);
@@ -403,8 +406,9 @@ void World::logResult() {
     });
 }
 
-void World::checkMission(int kind, int value) {
-    if (MissionManager* missions = MissionManager::getSingletonPtr()) missions->checkMission(kind, value);
+bool World::checkMission(int kind, int value) {
+    MissionManager* missions = MissionManager::getSingletonPtr();
+    return missions && missions->checkMission(kind, value);
 }
 
 // ---- record changes, pause
@@ -607,6 +611,7 @@ void World::_showAllUI() {
 // ---- the end of a world
 
 World::~World() {
+    m_tearingDown = true;
     if (AudioEngine* audio = AudioEngine::getSingletonPtr()) {
         audio->stopSound(106);
         audio->stopAllMusic();

@@ -91,15 +91,17 @@ wide-window)
     [ "$(png_size wide.png)" = 1136x640 ] || fail "wide.png is $(png_size wide.png)"
     ;;
 control)
-    commands=$'step 150\ndump\ntap 480 320\nshot c.png\nnope\nquit'
+    # A tap starts the level on its pre-start screen; the count-down runs into play.
+    commands=$'tap 480 320\nstep 150\ndump\ntap 480 320\nshot c.png\nnope\nquit'
     check_control() {  # check_control NAME
-        [ "$(wc -l <"$1.out")" = 6 ] || fail "$1: not one answer per command: $(cat "$1.out")"
-        [ "$(sed -n 1p "$1.out")" = "ok frame=150" ] || fail "$1: step answered $(sed -n 1p "$1.out")"
-        sed -n 2p "$1.out" | grep -q '^{.*"state":2,' || fail "$1: dump answered $(sed -n 2p "$1.out" | cut -c1-80)"
-        sed -n 2p "$1.out" | grep -q '"mode":"play"' || fail "$1: the level is not in play"
-        [ "$(sed -n 3p "$1.out")" = "ok frame=151" ] || fail "$1: tap answered $(sed -n 3p "$1.out")"
-        [ "$(sed -n 5p "$1.out")" = "error unknown command 'nope'" ] || fail "$1: $(sed -n 5p "$1.out")"
-        [ "$(sed -n 6p "$1.out")" = "ok bye" ] || fail "$1: quit answered $(sed -n 6p "$1.out")"
+        [ "$(wc -l <"$1.out")" = 7 ] || fail "$1: not one answer per command: $(cat "$1.out")"
+        [ "$(sed -n 1p "$1.out")" = "ok frame=1" ] || fail "$1: tap answered $(sed -n 1p "$1.out")"
+        [ "$(sed -n 2p "$1.out")" = "ok frame=151" ] || fail "$1: step answered $(sed -n 2p "$1.out")"
+        sed -n 3p "$1.out" | grep -q '^{.*"state":2,' || fail "$1: dump answered $(sed -n 3p "$1.out" | cut -c1-80)"
+        sed -n 3p "$1.out" | grep -q '"mode":"play"' || fail "$1: the level is not in play"
+        [ "$(sed -n 4p "$1.out")" = "ok frame=152" ] || fail "$1: tap answered $(sed -n 4p "$1.out")"
+        [ "$(sed -n 6p "$1.out")" = "error unknown command 'nope'" ] || fail "$1: $(sed -n 6p "$1.out")"
+        [ "$(sed -n 7p "$1.out")" = "ok bye" ] || fail "$1: quit answered $(sed -n 7p "$1.out")"
         [ "$(png_size c.png)" = 960x640 ] || fail "$1: c.png is $(png_size c.png)"
     }
     printf '%s\n' "$commands" | "$program" --assets "$assets" --data-dir data-off --seed 7 --state 2 --offscreen \

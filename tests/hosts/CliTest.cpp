@@ -177,6 +177,35 @@ TEST_F(CliTest, ScriptedHostScreens) {
 // The driver: dumps of the world description in a script, and the --control mode.
 class CliDriverTest : public CliTest {
 protected:
+    struct Tap {
+        int frame, x, y;
+    };
+    // A first story level started as a player starts it: a tap on the pre-start screen,
+    // then the tutorial (in place from frame 161) paged on with its next button and closed
+    // with OK, which takes the next button's place; the level is played from frame 205 on.
+    static std::vector<Tap> startTaps() { return {{2, 240, 160}, {165, 447, 160}, {168, 447, 160}, {171, 447, 160},
+                                                  {174, 447, 160}, {177, 447, 160}}; }
+    static std::string script(std::vector<Tap> const& taps) {
+        std::string out;
+        for (Tap const& t : taps) out += std::to_string(t.frame) + " tap " + std::to_string(t.x) + " " + std::to_string(t.y) + "\n";
+        return out;
+    }
+    // The same taps as control commands (a script's tap at frame N is a control tap after frame N - 1).
+    static std::string commands(std::vector<Tap> const& taps) {
+        std::string out;
+        int frame = 0;
+        for (Tap const& t : taps) {
+            if (t.frame - 1 > frame) out += "step " + std::to_string(t.frame - 1 - frame) + "\n";
+            out += "tap " + std::to_string(t.x) + " " + std::to_string(t.y) + "\n";
+            frame = t.frame;
+        }
+        return out;
+    }
+    static int answers(std::vector<Tap> const& taps) {
+        int n = 0, frame = 0;
+        for (Tap const& t : taps) n += 1 + (t.frame - 1 > frame), frame = t.frame;
+        return n;
+    }
     // zem-cli with standard input from a file; standard output only (the answers).
     std::vector<std::string> control(const std::string& args, const std::string& commands, int* status) {
         std::string in = write("commands.txt", commands);
@@ -201,17 +230,18 @@ protected:
 };
 
 TEST_F(CliDriverTest, DumpsDescribeThePlayScreenAndChangeNothing) {
-    // Past the count-down: taps on the field and a drag.
-    const std::string taps = "150 tap 240 160\n153 tap 100 100\n156 down 0 400 150\n157 move 0 200 150\n"
-                             "158 move 0 50 150\n159 up 0 50 150\n";
-    const std::string dumps = "1 dump " + tmp.file("d1.json") + "\n152 dump " + tmp.file("d152.json") + "\n" +
-                              "165 dump " + tmp.file("d165.json") + "\n";
+    // Past the count-down and the tutorial: taps on the field and a drag.
+    const std::string taps = script(startTaps()) +
+                             "220 tap 240 160\n223 tap 100 100\n226 down 0 400 150\n227 move 0 200 150\n"
+                             "228 move 0 50 150\n229 up 0 50 150\n";
+    const std::string dumps = "1 dump " + tmp.file("d1.json") + "\n222 dump " + tmp.file("d222.json") + "\n" +
+                              "235 dump " + tmp.file("d235.json") + "\n";
     std::string shots[2];
     for (int i = 0; i < 2; ++i) {
         std::string name = i == 0 ? "plain" : "dumped";
         std::string input = write(name + ".txt", i == 0 ? taps : taps + dumps);
         std::string last = tmp.file(name + ".png");
-        CliRun r = cli("--seed 9 --state 2 --frames 170 --input " + quote(input) + " --screenshot " + quote(last), name);
+        CliRun r = cli("--seed 9 --state 2 --frames 240 --input " + quote(input) + " --screenshot " + quote(last), name);
         ASSERT_EQ(r.status, 0) << r.out;
         shots[i] = readFile(last);
     }
@@ -220,7 +250,7 @@ TEST_F(CliDriverTest, DumpsDescribeThePlayScreenAndChangeNothing) {
     nlohmann::json first = nlohmann::json::parse(readFile(tmp.file("d1.json")));
     EXPECT_EQ(first["state"], 2);
     EXPECT_EQ(first["world"]["mode"], "begin");
-    nlohmann::json d = nlohmann::json::parse(readFile(tmp.file("d152.json")));
+    nlohmann::json d = nlohmann::json::parse(readFile(tmp.file("d222.json")));
     EXPECT_EQ(d["world"]["mode"], "play");
     EXPECT_EQ(d["surface"]["width"], 480);
     EXPECT_GT(d["world"]["objects"].size(), 50u);
@@ -228,30 +258,36 @@ TEST_F(CliDriverTest, DumpsDescribeThePlayScreenAndChangeNothing) {
         EXPECT_TRUE(d["world"]["objects"][0].contains(key)) << key;
     for (const char* key : {"clock", "stage", "maxStage", "camera", "objectives"})
         EXPECT_TRUE(d["world"].contains(key)) << key;
-    // The tap of frame 150 is judged; the one of frame 153 is still to come.
+    EXPECT_TRUE(d["dialog"].is_null());
+    // The tap of frame 220 is judged; the one of frame 223 is still to come.
     EXPECT_EQ(d["world"]["found"].get<int>() + d["world"]["wrongTaps"].get<int>(), 1);
     // The drag moved the view.
-    nlohmann::json later = nlohmann::json::parse(readFile(tmp.file("d165.json")));
+    nlohmann::json later = nlohmann::json::parse(readFile(tmp.file("d235.json")));
     EXPECT_GT(later["world"]["camera"]["x"].get<float>(), 100);
 }
 
 TEST_F(CliDriverTest, ControlAnswersEveryCommandOnOneLine) {
     int status = -1;
-    std::vector<std::string> lines =
-        control("--seed 9 --state 2", "step 150\ndump\ntap 240 160\ndown 0 400 150\nmove 0 100 150\nup 0 100 150\n"
-                                      "step 2\nkey 82\nshot " + tmp.file("c.png") + "\nfly\nstep 0\ntap 1\nquit\nstep 5\n",
+    const int start = answers(startTaps());
+    std::vector<std::string> all =
+        control("--seed 9 --state 2", commands(startTaps()) + "step 43\ndump\ntap 240 160\ndown 0 400 150\n"
+                                      "move 0 100 150\nup 0 100 150\nstep 2\nkey 82\nshot " + tmp.file("c.png") +
+                                      "\nfly\nstep 0\ntap 1\nquit\nstep 5\n",
                 &status);
     EXPECT_EQ(status, 0);
-    ASSERT_EQ(lines.size(), 13u);
-    EXPECT_EQ(lines[0], "ok frame=150");
+    ASSERT_EQ(all.size(), size_t(start) + 13u);
+    EXPECT_EQ(all[start - 1], "ok frame=177");
+    std::vector<std::string> lines(all.begin() + start, all.end());
+    EXPECT_EQ(lines[0], "ok frame=220");
     nlohmann::json d = nlohmann::json::parse(lines[1]);
     EXPECT_EQ(d["state"], 2);
     EXPECT_EQ(d["world"]["mode"], "play");
-    EXPECT_EQ(lines[2], "ok frame=151");
-    EXPECT_EQ(lines[3], "ok frame=151");
-    EXPECT_EQ(lines[6], "ok frame=153");
-    EXPECT_EQ(lines[7], "ok frame=153");
-    EXPECT_EQ(lines[8], "ok frame=153");
+    EXPECT_TRUE(d["dialog"].is_null());
+    EXPECT_EQ(lines[2], "ok frame=221");
+    EXPECT_EQ(lines[3], "ok frame=221");
+    EXPECT_EQ(lines[6], "ok frame=223");
+    EXPECT_EQ(lines[7], "ok frame=223");
+    EXPECT_EQ(lines[8], "ok frame=223");
     EXPECT_EQ(pngSize(readFile(tmp.file("c.png"))), std::make_pair(480, 320));
     EXPECT_EQ(lines[9], "error unknown command 'fly'");
     EXPECT_EQ(lines[10], "error step expects a frame count of 1 or more");
@@ -260,12 +296,13 @@ TEST_F(CliDriverTest, ControlAnswersEveryCommandOnOneLine) {
 }
 
 TEST_F(CliDriverTest, ControlShotIsTheFrameAScriptShotTakes) {
-    std::string input = write("shot.txt", "150 tap 240 160\n160 shot " + tmp.file("script.png") + "\n");
-    CliRun r = cli("--seed 4 --state 2 --frames 160 --input " + quote(input));
+    std::vector<Tap> taps = startTaps();
+    taps.push_back({220, 240, 160});
+    std::string input = write("shot.txt", script(taps) + "230 shot " + tmp.file("script.png") + "\n");
+    CliRun r = cli("--seed 4 --state 2 --frames 230 --input " + quote(input));
     ASSERT_EQ(r.status, 0) << r.out;
     int status = -1;
-    control("--seed 4 --state 2", "step 149\ntap 240 160\nstep 10\nshot " + tmp.file("control.png") + "\nquit\n",
-            &status);
+    control("--seed 4 --state 2", commands(taps) + "step 10\nshot " + tmp.file("control.png") + "\nquit\n", &status);
     EXPECT_EQ(status, 0);
     std::string a = readFile(tmp.file("script.png")), b = readFile(tmp.file("control.png"));
     EXPECT_EQ(pngSize(a), std::make_pair(480, 320));

@@ -70,6 +70,38 @@ PlayDriver::json const* PlayDriver::widget(json const& d, std::string const& nam
     return nullptr;
 }
 
+PlayDriver::json const* PlayDriver::dialogWidget(json const& d, std::string const& picture) {
+    if (!d.contains("dialog") || d["dialog"].is_null()) return nullptr;
+    for (json const& w : d["dialog"]["widgets"])
+        if (w.contains("picture") && w["picture"].get<std::string>().find(picture) != std::string::npos) return &w;
+    return nullptr;
+}
+
+PlayDriver::json PlayDriver::settleDialog() {
+    until([](json const& j) { return j["dialog"].is_null() || j["dialog"]["shown"] == true; }, 90);
+    return describe();
+}
+
+bool PlayDriver::startLevel() {
+    json d = describe();
+    if (json const* enter = widget(d, "EnterBtn")) tapAt(*enter);
+    return until([](json const& j) { return !j["world"].is_null() && j["world"]["mode"] == "play"; }, 6 * 30);
+}
+
+bool PlayDriver::closeTutorial() {
+    json d = settleDialog();
+    if (!dialogWidget(d, "tutorial/")) return false;
+    for (int page = 0; page < 8 && !dialogWidget(d, "UI/btn_OK.png"); ++page) {
+        json const* next = dialogWidget(d, "UI/button_end_continue.png");
+        if (!next) break;
+        tapAt(*next);
+        d = describe();
+    }
+    if (json const* ok = dialogWidget(d, "UI/btn_OK.png")) tapAt(*ok);
+    // The slide out, and any dialog queued behind it (the finished tutorial mission).
+    return until([](json const& j) { return j["dialog"].is_null(); }, 60);
+}
+
 namespace {
 
 // Primary tags only, or secondary ones too (a tap counts either; a hint only primary ones).

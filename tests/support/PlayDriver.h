@@ -32,6 +32,18 @@ public:
 
     // The visible widget of the screen's window of that name, or null.
     static json const* widget(json const& d, std::string const& name);
+    // The visible widget of the active dialog showing that picture (a substring of its
+    // picture path), or null.
+    static json const* dialogWidget(json const& d, std::string const& picture);
+
+    // Frames until the active dialog (if any) is in place; the description then.
+    json settleDialog();
+    // On the pre-start screen: taps the Enter button; then waits out the count-down.
+    // Whether the level is being played.
+    bool startLevel();
+    // The tutorial, when it is up: pages through it with the next button and closes it
+    // with OK. Whether it was up.
+    bool closeTutorial();
     // The world's ordinary objects on screen and not locked that carry an open objective's
     // tag as a primary tag, and those that carry none of them at all.
     static std::vector<json> answering(json const& d);

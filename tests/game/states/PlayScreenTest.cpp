@@ -37,7 +37,10 @@ protected:
         json d = driver.describe();
         EXPECT_EQ(d["state"], 2);
         EXPECT_EQ(d["world"]["mode"], "begin");
-        EXPECT_TRUE(driver.until([](json const& j) { return j["world"]["mode"] == "play"; }, 4 * 30 + 20));
+        // The pre-start screen waits for the player; then the count-down, and on first play
+        // the tutorial.
+        EXPECT_TRUE(driver.startLevel());
+        EXPECT_TRUE(driver.closeTutorial());
         return driver.describe();
     }
     static int count(json const& d, int slot) {

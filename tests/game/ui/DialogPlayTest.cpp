@@ -27,7 +27,9 @@ protected:
         nativeInit(kWidth, kHeight);
         StateManager::getSingleton().newSetState(2, nullptr, false, true);
         driver.frames(1);
-        ASSERT_TRUE(driver.until([](json const& j) { return j["world"]["mode"] == "play"; }, 4 * 30 + 20));
+        // The pre-start screen waits for the player; on first play the tutorial follows.
+        ASSERT_TRUE(driver.startLevel());
+        ASSERT_TRUE(driver.closeTutorial());
     }
     void TearDown() override {
         clearStartupSeed();
