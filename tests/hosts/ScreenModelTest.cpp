@@ -91,6 +91,12 @@ protected:
     int language() const override { return 1; }
 };
 
+// Simplified (1) and Traditional (2) Chinese.
+class TranslatedScreensTest : public ScreenModelTest, public ::testing::WithParamInterface<int> {
+protected:
+    int language() const override { return GetParam(); }
+};
+
 using Calls = std::vector<std::string>;
 
 }  // namespace
@@ -171,6 +177,56 @@ TEST_F(ChineseScreensTest, NewPlayerPurchaseRefusalAndUpgradeToTheMaximum) {
     EXPECT_EQ(record().m_coin, 100000 - 1000 - 63500);
     EXPECT_TRUE(log.contains("screens", "upgrade 4: 2 (coins 35500 -> 35500)"));
 }
+
+TEST_P(TranslatedScreensTest, EveryTextTheScreensShowIsInTheLanguage) {
+    // A text left in English is plain ASCII: every translated one holds Chinese characters.
+    std::vector<std::string> english;
+    auto expectTranslated = [&](const std::string& text, const std::string& what) {
+        if (text.empty()) return;
+        for (unsigned char c : text)
+            if (c >= 0x80) return;
+        english.push_back(what + ": " + text);
+    };
+    auto screenTexts = [&](const char* screen) {
+        const ScreenTexts& t = model.texts();
+        const std::string s = std::string(screen) + " ";
+        for (const auto& field : {std::make_pair("title", &t.title), std::make_pair("coins", &t.coins),
+                                  std::make_pair("close", &t.close), std::make_pair("message", &t.message),
+                                  std::make_pair("name", &t.name), std::make_pair("start", &t.start),
+                                  std::make_pair("characters tab", &t.charactersTab),
+                                  std::make_pair("skills tab", &t.skillsTab),
+                                  std::make_pair("player line", &t.playerLine),
+                                  std::make_pair("items line", &t.itemsLine), std::make_pair("choose", &t.choose),
+                                  std::make_pair("in use", &t.inUse), std::make_pair("unlock", &t.unlock),
+                                  std::make_pair("upgrade", &t.upgrade)})
+            expectTranslated(*field.second, s + field.first);
+    };
+
+    ASSERT_TRUE(play("1 screen open new\n", 1)) << lastError;
+    screenTexts("new");
+    for (const CharacterEntry& c : model.characters()) expectTranslated(c.info, "new character");
+    // An ASCII name, so that the player line shows only what the game translates.
+    ASSERT_TRUE(play("1 screen new 3 Eve\n2 screen open store\n3 screen store buy 0\n", 3)) << lastError;
+    ASSERT_FALSE(model.texts().message.empty());  // too few coins
+    screenTexts("store");
+    for (const StoreEntry& e : model.store()) {
+        expectTranslated(e.title, "store title");
+        expectTranslated(e.subtitle, "store subtitle");
+        expectTranslated(e.action, "store action");
+    }
+    ASSERT_TRUE(play("1 screen close\n2 screen open player\n3 screen player unlock 3\n", 3)) << lastError;
+    ASSERT_FALSE(model.texts().message.empty());  // character 3 is unlocked already
+    screenTexts("player");
+    for (const CharacterEntry& c : model.characters()) expectTranslated(c.info, "player character");
+    for (const SkillEntry& k : model.skills()) {
+        expectTranslated(k.name, "skill name");
+        expectTranslated(k.level, "skill level");
+        expectTranslated(k.description, "skill description");
+    }
+    EXPECT_EQ(english, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Chinese, TranslatedScreensTest, ::testing::Values(1, 2));
 
 TEST_F(ScreenModelTest, CharactersAreUnlockedAndChosen) {
     NativeInfo::getMyID(10000);

@@ -107,6 +107,13 @@ UI_TEXT = [
     ("Follow us on Twitter", "在微博上关注我们", "在Twitter上關注我們"),
     ("Skill reaches max level", "技能已达到最高等级"),
 
+    # The host's own screens: new player, store, characters and skills.
+    ("Coins", "金币"),
+    ("Name", "名字"),
+    ("Characters", "角色"),
+    ("In use", "使用中"),
+    ("Already unlocked", "已解锁"),
+
     # Start menu, world selection, versus menu, settings.
     ("Story Game", "故事模式"),
     ("VS Game", "对战模式"),
