@@ -1,6 +1,7 @@
 #include "game/effects/DirtEffects.h"
 
 #include <cmath>
+#include <cstdio>
 #include <set>
 
 #include "game/effects/ObjectEffects.h"
@@ -18,6 +19,12 @@ protected:
         WorldEffectsFixture::SetUp();
         record().m_dirtTimeFactor = 1;
         record().m_dirtCharFactor = 1;
+    }
+    // The name the next text style will take.
+    static std::string nextTextName() {
+        int n = 0;
+        std::sscanf(generateTextName(), "text_%d", &n);
+        return createStringFromFormat("text_%d", n + 1);
     }
     // Frames until the effect of that name is gone.
     int runUntilGone(std::string const& name, int limit = 2000) {
@@ -354,6 +361,7 @@ TEST_F(DirtEffectsTest, BoxHandsOutItsContentWhenOpen) {
         const int coins = w.m_coinsGot;
         const float time = w.m_timeLeft;
         sounds();
+        const std::string amountText = nextTextName();
         srand48(seed);
         auto* open = new BoxClickEffect(box);
         EXPECT_EQ(open->getKind(), kind);
@@ -363,6 +371,15 @@ TEST_F(DirtEffectsTest, BoxHandsOutItsContentWhenOpen) {
         std::string name = add(open)->getName();
         EXPECT_EQ(runUntilGone(name), 32);  // four frames of 8 steps (0.25 s)
         EXPECT_FALSE(hasSerial(w, serial));
+        // Coins and time show their amount where the box was.
+        TextInfo const* amount = TextManager::getSingleton().getTextInfo(amountText);
+        const char* shown = kind == 0 ? "+3 coins!" : kind == 3 ? "+15s!" : nullptr;
+        if (shown) {
+            ASSERT_NE(amount, nullptr);
+            EXPECT_EQ(amount->text, shown);
+        } else {
+            EXPECT_EQ(amount, nullptr);
+        }
         std::vector<int> heard = sounds();
         switch (kind) {
             case 0:

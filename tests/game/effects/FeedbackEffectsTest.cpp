@@ -188,6 +188,9 @@ TEST_F(FeedbackEffectsTest, HudPulseReachesItsPeakAtHalfTimeAndComesBack) {
             if (i == 14) {
                 EXPECT_NEAR(f, 1 + amplitude, 1e-3);  // 0.5 s
             }
+            if (i == 26) {
+                EXPECT_NEAR(f, 1 + 0.2f * amplitude, 1e-3);  // 0.9 s: on its way back
+            }
             peak = amplitude > 0 ? std::max(peak, f) : std::min(peak, f);
         }
         EXPECT_NEAR(peak, 1 + amplitude, 1e-3);
