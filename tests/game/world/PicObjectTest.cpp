@@ -17,18 +17,19 @@ TEST_F(PicObjectTest, SpecialsAndFindsHandOutTheirCredits) {
         const char* what;
         int picture;  // catalogue index: 0 coin, 1 dirt, 2 bomb, 3 box, 4 hourglass, 5 an ordinary one
         bool dirtGivesTime, hourglassGivesCoin;
-        float findCoinBonus;
+        float findCoinBonus, findTimeBonus;
         int coins;      // credited coins
         float seconds;  // clock change
         bool dirt;      // dirt lies on the screen afterwards
     } cases[] = {
-        {"coin", 0, false, false, 1, 4, 0, false},
-        {"hourglass", 4, false, false, 1, 0, 15, false},
-        {"hourglass that gives coins", 4, false, true, 1, 5, 15, false},
-        {"dirt heap", 1, false, false, 1, 0, 0, true},
-        {"dirt heap of a character that turns dirt into time", 1, true, true, 1, 5, 15, false},
-        {"find with a coin bonus", 5, false, false, 1, 1, 0, false},
-        {"find with a coin bonus below 1", 5, false, false, 0.5f, 0, 0, false},
+        {"coin", 0, false, false, 1, 0, 4, 0, false},
+        {"hourglass", 4, false, false, 1, 0, 0, 15, false},
+        {"hourglass that gives coins", 4, false, true, 1, 0, 5, 15, false},
+        {"dirt heap", 1, false, false, 1, 0, 0, 0, true},
+        {"dirt heap of a character that turns dirt into time", 1, true, true, 1, 0, 5, 15, false},
+        {"find with a coin bonus", 5, false, false, 1, 0, 1, 0, false},
+        {"find with a time bonus", 5, false, false, 0, 2.5f, 0, 2.5f, false},
+        {"find with a coin bonus below 1", 5, false, false, 0.5f, 0, 0, 0, false},
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.what);
@@ -37,7 +38,7 @@ TEST_F(PicObjectTest, SpecialsAndFindsHandOutTheirCredits) {
         p.m_dirtGivesTime = c.dirtGivesTime;
         p.m_hourglassGivesCoin = c.hourglassGivesCoin;
         p.m_findCoinBonus = c.findCoinBonus;
-        p.m_findTimeBonus = 0;
+        p.m_findTimeBonus = c.findTimeBonus;
         World& w = makeWorld(0, 480, 240);
         w._createUIs();
         w.m_mode = LEVEL_PLAY;

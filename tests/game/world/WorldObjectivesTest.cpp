@@ -239,6 +239,35 @@ TEST_F(WorldObjectivesTest, LastFindWinsOnlyWhileTheLevelIsPlayed) {
     }
 }
 
+// A tap on no picture: one ripple at a time, and the pictures near it shake every time.
+TEST_F(WorldObjectivesTest, ATapOnNothingRipplesAndShakesThePicturesNearIt) {
+    catalogue({{2, "a", 64, 64, {"a"}, {}, 0}});
+    World& w = playing(0);
+    ASSERT_TRUE(w.tryPutBox(0, 2, 2, pic("a")));
+    PicObject* o = w.m_cells[0];
+    const Vector2 point = o->getCenter() + Vector2(30, 0);
+    ASSERT_EQ(w._getObjFromPos(point), nullptr);
+    EffectManager& effects = EffectManager::getSingleton();
+    auto tapAt = [&](Vector2 const& at) {
+        w.onTouchDown(at);
+        w.onTouchUp(at, false);
+    };
+    tapAt(point);
+    EXPECT_TRUE(effects.hasEffect("TouchEffect"));
+    EXPECT_TRUE(o->m_shaking);
+    const size_t running = effects.size();
+    while (o->m_shaking) w.updateShakes(1.0f / 30);
+    // Within the ripple's life a second tap adds none, but shakes again.
+    tapAt(point);
+    EXPECT_EQ(effects.size(), running);
+    EXPECT_TRUE(o->m_shaking);
+    settle(2.5f);  // two rings of about a second each
+    EXPECT_FALSE(effects.hasEffect("TouchEffect"));
+    tapAt(point);
+    EXPECT_TRUE(effects.hasEffect("TouchEffect"));
+    EXPECT_EQ(w.m_wrongTaps, 0);
+}
+
 TEST_F(WorldObjectivesTest, TapsAreRightWrongOrSpecial) {
     catalogue({{2, "bread", 64, 64, {"food"}, {}, 0}, {3, "car", 64, 64, {"car"}, {}, 0}});
     World& w = playing(0);

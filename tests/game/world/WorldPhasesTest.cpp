@@ -5,6 +5,8 @@
 #include "engine/ParticleSystem.h"
 #include "engine/ui/UILabel.h"
 #include "game/data/LevelInfo.h"
+#include "game/effects/DirtEffects.h"
+#include "game/effects/ShowObjectiveEffect.h"
 #include "game/ui/UIPauseMenu.h"
 #include "game/world/UISkillButton.h"
 #include "tests/game/world/WorldTestSupport.h"
@@ -93,9 +95,16 @@ TEST_F(WorldPhasesTest, CountDownTakesFourAndAHalfSecondsThenPlayBegins) {
     // Paused during the count-down: the HUD is not touched and the world stays active.
     w.pauseGame();
     EXPECT_TRUE(w.m_active);
+    // The first objective banner holds through the count-down and drops out when play begins.
+    ShowObjectiveEffect* banner = w.m_showObjEffect;
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(EffectManager::getSingleton().hasEffect(banner->getName()));
+    EXPECT_FALSE(banner->m_leaving);
     const int frames = framesIn(w, LEVEL_BEGIN);
     EXPECT_NEAR(frames, 136, 2);
     EXPECT_EQ(w.m_mode, LEVEL_PLAY);
+    EXPECT_TRUE(banner->m_leaving);
+    EXPECT_EQ(w.m_showObjEffect, nullptr);
     EXPECT_FALSE(w.m_startPicture->isVisible());
     EXPECT_TRUE(w.m_timeLabel->isVisible());
     EXPECT_EQ(w.m_scene->getEntity("Count"), nullptr);
@@ -330,6 +339,42 @@ TEST_F(WorldPhasesTest, EyeMovesTheCameraToTheHintWithinTheField) {
         // The next touch takes the hint away.
         w.onTouchDown(Vector2(5, 5));
         EXPECT_TRUE(w.m_hintEffect.empty());
+    }
+}
+
+// What a boss or an opponent throws falls onto the field and stays as dirt.
+TEST_F(WorldPhasesTest, ThrownDirtLandsAsASplashOrSmoke) {
+    record().m_dirtTimeFactor = 1;
+    record().m_dirtCharFactor = 0.5f;
+    tenSets();
+    for (DirtType type : {DIRT_SHIT, DIRT_BOMB}) {
+        SCOPED_TRACE(type);
+        World& w = makeWorld(0, 960, 240);
+        w.initWithNoSave();
+        w.setMode(LEVEL_PLAY);
+        EffectManager& effects = EffectManager::getSingleton();
+        const size_t before = effects.size();
+        w.beThrownDirts(type, 20);
+        EXPECT_EQ(effects.size(), before + 1);
+        EXPECT_TRUE(w.m_dirts.empty());
+        // It passes the middle of the 320 high screen after 11 steps at 480 a second and
+        // bursts on the next (this catalogue has no burst animation).
+        int falling = 0;
+        while (w.m_dirts.empty() && falling < 60) effects.update(kStep), ++falling;
+        EXPECT_EQ(falling, 12);
+        ASSERT_EQ(w.m_dirts.size(), 1u);
+        if (type == DIRT_SHIT) {
+            EXPECT_NE(dynamic_cast<ShitEffect*>(w.m_dirts[0]), nullptr);
+            EXPECT_EQ(w.m_dirtHeaps, 1);
+        } else {
+            EXPECT_NE(dynamic_cast<ExplodeSmokeEffect*>(w.m_dirts[0]), nullptr);
+        }
+        // 20 s of smoke, 10 s of dirt (the character's factor).
+        const std::string dirt = w.m_dirts[0]->getName();
+        int frames = 0;
+        while (effects.hasEffect(dirt) && frames < 1000) effects.update(kStep), ++frames;
+        EXPECT_NEAR(frames, type == DIRT_SHIT ? 300 : 600, 2);
+        effects.clearEffects();
     }
 }
 
