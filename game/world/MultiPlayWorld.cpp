@@ -19,6 +19,7 @@
 #include "game/player/PlayerRecord.h"
 #include "game/states/StateManager.h"
 #include "game/ui/ModuleUI.h"
+#include "game/ui/MultiPlayerEndFrame.h"
 #include "game/ui/UIPauseMenu.h"
 #include "game/world/UISkillButton.h"
 #include "net/MultiPlayerMatchKit.h"
@@ -83,6 +84,7 @@ MultiPlayWorld::~MultiPlayWorld() {
     if (EffectManager* effects = EffectManager::getSingletonPtr())
         for (const auto& attack : m_attacks) effects->removeEffect(attack.second);
     m_attacks.clear();
+    m_resultFrame.reset();
     _destroyUIs();
     if (s_world == this) s_world = nullptr;
     if (Protocols::onlineWorld() == this) Protocols::setOnlineWorld(nullptr);
@@ -192,6 +194,12 @@ void MultiPlayWorld::playerFinish(int id, int place) {
     it->second.rank = place;
     m_finishedCount = place + 1;
     refreshRank();
+    if (isEnd(m_mode)) refreshResultRows();
+}
+
+void MultiPlayWorld::refreshResultRows() {
+    if (!m_resultFrame) return;
+    for (const auto& kv : m_players) m_resultFrame->refreshPlayer(&kv.second);
 }
 
 void MultiPlayWorld::playerLose(int id) {
@@ -295,6 +303,14 @@ void MultiPlayWorld::updatePlay(float dt) {
         m_throwButton->updateCoolDown(m_timeLeft < 6 ? dt * m_player->m_lowTimeFlowFactor : dt);
 }
 
+void MultiPlayWorld::updateWin(float dt) {
+    if (m_resultFrame) m_resultFrame->update(dt);
+}
+
+void MultiPlayWorld::updateLose(float dt) {
+    if (m_resultFrame) m_resultFrame->update(dt);
+}
+
 void MultiPlayWorld::pauseGame() {
     World::pauseGame();
     if (!m_active) setFacesVisible(false);
@@ -315,7 +331,7 @@ void MultiPlayWorld::onSucess() {
 void MultiPlayWorld::onFail() { send(new Protocols::FinishGame(false, m_finishedCount)); }
 
 void MultiPlayWorld::setMode(LevelMode mode) {
-    if (isEnd(m_mode) && (isEnd(mode) || mode == LEVEL_PRE_LOSE)) return;
+    if (m_tearingDown || (isEnd(m_mode) && (isEnd(mode) || mode == LEVEL_PRE_LOSE))) return;
     World::setMode(mode);
     if (mode == LEVEL_PLAY) {
         sendSelfInfo();
@@ -346,6 +362,12 @@ void MultiPlayWorld::setMode(LevelMode mode) {
     _setBlink(false);
     _hideAllUI();
     setFacesVisible(false);
+    if (!m_resultFrame) {
+        // Pays the match's coins as it is built: once a game.
+        playSound(405);
+        m_resultFrame.reset(new MultiPlayerEndFrame(m_scene, m_ui, won));
+        refreshResultRows();
+    }
     checkMissionFinish();
 }
 
@@ -438,6 +460,19 @@ nlohmann::json describeOnline() {
     out["attackedBy"] = attacked;
     out["bombsUsed"] = w->bombsUsed();
     out["won"] = w->won();
+    out["result"] = nullptr;
+    if (MultiPlayerEndFrame const* frame = w->resultFrame()) {
+        std::vector<PlayerRankUI const*> rows;
+        for (auto const& row : frame->getRows()) rows.push_back(row.get());
+        auto rankOf = [w](PlayerRankUI const* row) { return w->players().at(row->getPlayerId()).rank; };
+        std::stable_sort(rows.begin(), rows.end(),
+                         [&](PlayerRankUI const* a, PlayerRankUI const* b) { return rankOf(a) < rankOf(b); });
+        nlohmann::json list = nlohmann::json::array();
+        for (PlayerRankUI const* row : rows)
+            list.push_back({{"id", row->getPlayerId()},
+                            {"result", row->getResultLabel() ? row->getResultLabel()->getText() : std::string()}});
+        out["result"] = {{"won", frame->isWon()}, {"rows", list}};
+    }
     return out;
 }
 

@@ -4,6 +4,7 @@
 // send arrives through the versus world interface. A column of faces on the left shows the
 // running order by progress; a peer's bomb shows its face sliding in and throwing.
 #include <map>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +16,7 @@
 namespace Zem {
 
 class Entity;
+class MultiPlayerEndFrame;
 class UILabel;
 
 struct MultiPlayerInfo {
@@ -52,6 +54,8 @@ public:
     void continueGame() override;
     void onRecordChange(int kind) override;
     void updatePlay(float dt) override;
+    void updateWin(float dt) override;
+    void updateLose(float dt) override;
     void setMode(LevelMode mode) override;
     void _createUIs() override;
     void _destroyUIs() override;
@@ -102,12 +106,16 @@ public:
     UILabel* infoLabel() const { return m_infoLabel; }
     int bombsUsed() const { return m_bombsUsed; }
     bool won() const { return m_won; }
+    // The result panel, built once when the game ends.
+    MultiPlayerEndFrame* resultFrame() const { return m_resultFrame.get(); }
 
     static MultiPlayWorld* s_world;
 
 private:
     void setFacesVisible(bool visible);
     void refreshQQStageLabel();
+    // Every player's row of the result panel, in id order.
+    void refreshResultRows();
 
     std::map<int, MultiPlayerInfo> m_players;
     int m_finishedCount = 0;
@@ -116,6 +124,7 @@ private:
     Entity* m_faces[4] = {};
     int m_playerCount = 0;
     int m_bombsUsed = 0;
+    std::unique_ptr<MultiPlayerEndFrame> m_resultFrame;
     bool m_won = false;
     bool m_qq = false;
     // The attack effect each peer has on screen, by name.
@@ -125,8 +134,9 @@ private:
 // The "online" part of the world description: "match" (whether a match is asked for, messages
 // waiting for a playfield) and, while an online playfield lives, "players" (per player "id",
 // "name", "icon", "state" playing / finished / outOfTime, "rank", "place" in the running order,
-// "progress", "left"), "attackedBy" (peers whose attack is on screen), "bombsUsed" and "won";
-// null without the match kit.
+// "progress", "left"), "attackedBy" (peers whose attack is on screen), "bombsUsed", "won" and
+// "result" (null until the result panel is up, then "won" and "rows": per row in rank order
+// "id" and "result", the text it shows); null without the match kit.
 nlohmann::json describeOnline();
 
 // The disconnect alert's answer: leaves the match and opens the start menu, whatever the button.

@@ -7,11 +7,13 @@
 
 #include "app/MultiPlayDelegate.h"
 #include "engine/services/Platform.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "game/effects/BossSkillEffect.h"
 #include "game/states/DescribeWorld.h"
 #include "game/states/StateMainGame.h"
 #include "game/states/StateManager.h"
+#include "game/ui/MultiPlayerEndFrame.h"
 #include "game/world/MultiPlayWorld.h"
 #include "game/world/UISkillButton.h"
 #include "net/MultiPlayerMatchKit.h"
@@ -327,6 +329,110 @@ TEST_F(MultiPlayWorldTest, APeerLeavingDuringPlayAsksToLeaveAfterTheEndItIsOnlyM
     again.playerDisconnect(1);
     EXPECT_EQ(host.last("showCustomMessageBox"), nullptr);
     EXPECT_TRUE(again.players().at(1).left);
+}
+
+TEST_F(MultiPlayWorldTest, TheEndShowsTheResultFrameOncePaysOnceAndSavesTheCoins) {
+    struct Case {
+        const char* name;
+        std::vector<int> peers;
+        // -1: the local player completes everything; 0: the local clock runs out; else the
+        // peer with that id finishes first.
+        int end;
+        bool won;
+        int coins;
+        // The rows in rank order: player id and what the row says.
+        std::vector<std::pair<int, std::string>> rows;
+    };
+    const Case cases[] = {
+        {"local win", {1}, -1, true, 20, {{0, "Win"}, {1, "Lose"}}},
+        {"peer wins", {1, 2}, 2, false, 2, {{2, "Win"}, {0, "Lose"}, {1, "Lose"}}},
+        // Nobody finished: ranks in id order, and nobody is marked as the winner.
+        {"local clock", {1}, 0, false, 2, {{0, "Lose"}, {1, "Lose"}}},
+    };
+    addDescriptionPart("online", describeOnline);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        record().m_isNew = false;
+        record().m_coin = 100;
+        MultiPlayWorld& w = online();
+        for (int id : c.peers) receive(info("P" + std::to_string(id), id + 2, 1), id);
+        EXPECT_EQ(w.resultFrame(), nullptr);
+        if (c.end < 0) {
+            w.onSucess();
+            w.setMode(LEVEL_WIN);
+        } else if (c.end == 0) {
+            w.m_timeLeft = 0.01f;
+            w.updatePlay(1.0f / 30);
+        } else {
+            receive(kPeerWon, c.end);
+        }
+        ASSERT_NE(w.resultFrame(), nullptr);
+        EXPECT_EQ(w.resultFrame()->isWon(), c.won);
+        EXPECT_EQ(record().m_coin, 100 + c.coins);
+        PlayerRecord saved((PlayerRecord::NoLoad()));
+        ASSERT_TRUE(loadSaved(saved));
+        EXPECT_EQ(saved.m_coin, 100 + c.coins);
+        ASSERT_NE(window->getButton("_leaveBtn"), nullptr);
+
+        // A second end, a late find's win or another peer's result, pays nothing more.
+        MultiPlayerEndFrame* frame = w.resultFrame();
+        w.win();
+        w.fail();
+        w.setMode(LEVEL_WIN);
+        receive(kPeerWon, 1);
+        w.updateWin(1.0f / 30);
+        w.updateLose(1.0f / 30);
+        EXPECT_EQ(w.resultFrame(), frame);
+        EXPECT_EQ(record().m_coin, 100 + c.coins);
+
+        nlohmann::json result = describeWorldJson()["online"]["result"];
+        EXPECT_EQ(result["won"], c.won);
+        ASSERT_EQ(result["rows"].size(), c.rows.size());
+        for (size_t i = 0; i < c.rows.size(); ++i) {
+            EXPECT_EQ(result["rows"][i]["id"], c.rows[i].first) << i;
+            EXPECT_EQ(result["rows"][i]["result"], c.rows[i].second) << i;
+            PlayerRankUI* row = frame->getPlayerRankUIById(c.rows[i].first);
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row->getFace()->getPlacement().center(), PlayerRankUI::rowCentre(static_cast<int>(i)));
+        }
+    }
+    // The frame goes with its playfield.
+    world.reset();
+    EXPECT_EQ(window->getFrame("_EndFrame"), nullptr);
+    removeDescriptionPart("online");
+}
+
+TEST_F(MultiPlayWorldTest, AResultArrivingAfterTheEndMovesTheRows) {
+    MultiPlayWorld& w = online();
+    receive(info("B", 3, 1), 1);
+    receive(info("C", 4, 1), 2);
+    w.m_timeLeft = 0.01f;
+    w.updatePlay(1.0f / 30);
+    ASSERT_NE(w.resultFrame(), nullptr);
+    EXPECT_EQ(w.resultFrame()->getRows().size(), 3u);
+    w.playerFinish(2, 0);
+    PlayerRankUI* row = w.resultFrame()->getPlayerRankUIById(2);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getResultLabel()->getText(), "Win");
+    EXPECT_EQ(row->getFace()->getPlacement().center(), PlayerRankUI::rowCentre(0));
+    EXPECT_EQ(w.resultFrame()->getPlayerRankUIById(0)->getFace()->getPlacement().center(), PlayerRankUI::rowCentre(1));
+    EXPECT_EQ(w.resultFrame()->getRows().size(), 3u);
+}
+
+TEST_F(MultiPlayWorldTest, TheResultFramesLeaveButtonLeavesTheMatchAndOpensTheStartMenu) {
+    MultiPlayWorld& w = online();
+    receive(info("B", 3, 1), 1);
+    receive(kPeerWon, 1);
+    ASSERT_NE(w.resultFrame(), nullptr);
+    host.calls.clear();
+    UIButton const* leave = w.resultFrame()->getLeaveButton();
+    ASSERT_NE(leave, nullptr);
+    const Vector2 at = leave->getPlacement().center();
+    window->onTouchDown(at.x, at.y);
+    window->onTouchUp(at.x, at.y);
+    EXPECT_TRUE(host.last("leavePelo"));
+    StateManager::getSingleton().update(1.0f / 30);
+    EXPECT_EQ(ZemTest::enteredStates(), std::vector<std::string>{"1:0"});
 }
 
 TEST_F(MultiPlayWorldTest, TheWorldLeavesTheMatchWhenItGoes) {
