@@ -5,7 +5,6 @@
 
 #include "engine/LocaleManager.h"
 #include "game/player/PlayerRecord.h"
-#include "platform/PlayerReports.h"
 
 namespace Zem {
 

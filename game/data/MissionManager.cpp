@@ -9,7 +9,6 @@
 #include "game/ui/MissionUI.h"
 #include "net/OctetsStream.h"
 #include "platform/AnalyticsKit.h"
-#include "platform/PlayerReports.h"
 #include "platform/SocialGameEngine.h"
 
 namespace Zem {

@@ -18,7 +18,6 @@
 #include "platform/AnalyticsKit.h"
 #include "platform/HostMethods.h"
 #include "platform/HostPlatform.h"
-#include "platform/PlayerReports.h"
 #include "platform/SocialGameEngine.h"
 #include "platform/Tunables.h"
 

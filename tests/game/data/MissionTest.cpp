@@ -9,7 +9,6 @@
 #include "game/ui/MissionUI.h"
 #include "net/OctetsStream.h"
 #include "net/Protocol.h"
-#include "platform/PlayerReports.h"
 #include "tests/game/player/PlayerTestSupport.h"
 
 using namespace Zem;

@@ -1,8 +1,0 @@
-#include "platform/PlayerReports.h"
-
-
-namespace Zem {
-namespace PlayerReports {
-
-}  // namespace PlayerReports
-}  // namespace Zem
