@@ -197,6 +197,9 @@ GtkWidget* GtkScreens::storePage() {
     // A card is the entry's board at 5/4 of its 256 x 128 pixels: the picture in the board's
     // round slot, the texts and the button on the light part.
     const int W = 320, H = 160;
+    GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 6);
+    // What the player holds of each item, above the items to buy.
+    gtk_box_pack_start(GTK_BOX(box), label(m_model->texts().itemsLine, "zem-small"), FALSE, FALSE, 0);
     GtkWidget* grid = flow(3);
     for (const StoreEntry& e : m_model->store()) {
         GtkWidget* card = gtk_fixed_new();
@@ -220,7 +223,8 @@ GtkWidget* GtkScreens::storePage() {
         gtk_fixed_put(GTK_FIXED(card), line, 104, 98);
         gtk_flow_box_insert(GTK_FLOW_BOX(grid), card, -1);
     }
-    return scrolled(grid);
+    gtk_box_pack_start(GTK_BOX(box), scrolled(grid), TRUE, TRUE, 0);
+    return box;
 }
 
 GtkWidget* GtkScreens::newPlayerPage() {
