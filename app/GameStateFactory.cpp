@@ -1,14 +1,29 @@
 #include "app/GameStateFactory.h"
 
+#include "engine/services/Platform.h"
+#include "game/states/StateBigLevelSelect.h"
 #include "game/states/StateMainGame.h"
+#include "game/states/StateSetting.h"
+#include "game/states/StateSmallLevelShow.h"
+#include "game/states/StateStartMenuNew.h"
 
 namespace Zem {
 
 IState* GameStateFactory::createStateById(int id, void* data) {
+    const int d = stateDataToInt(data);
     switch (id) {
         // One case per screen, each added with its screen.
+        case 1:
+            return new StateStartMenuNew;
         case 2:
-            return new StateMainGame(stateDataToInt(data) != 9999);
+            logString(createStringFromFormat("main game data is %d", d).c_str());
+            return new StateMainGame(d != 9999);
+        case 3:
+            return new StateBigLevelSelect(d / 10, d % 10);
+        case 4:
+            return new StateSmallLevelShow(d);
+        case 7:
+            return new StateSetting;
         default:
             return nullptr;
     }

@@ -15,6 +15,7 @@
 #include "game/data/MissionManager.h"
 #include "game/data/SkillInfo.h"
 #include "game/player/GameRecord.h"
+#include "game/states/StateStartMenuNew.h"
 #include "platform/AnalyticsKit.h"
 #include "platform/HostMethods.h"
 #include "platform/HostPlatform.h"
@@ -519,6 +520,7 @@ void (*recordChangeListener)(int kind) = nullptr;
 
 void notifyAllUIPlayerRecordChange(int kind) {
     HostApi::onRecordChange(kind);
+    if (StateStartMenuNew::instance) StateStartMenuNew::instance->refreshPlayer();
     if (recordChangeListener) recordChangeListener(kind);
 }
 

@@ -100,12 +100,15 @@ void StateManager::carryOut(const Request& r) {
                     textures->residentTexels(), textures->textureCount());
 }
 
+void StateManager::carryOutPending() {
+    if (!m_pending.active || m_changing) return;
+    Request r = m_pending;
+    m_pending.active = false;
+    carryOut(r);
+}
+
 void StateManager::update(float dt) {
-    if (m_pending.active) {
-        Request r = m_pending;
-        m_pending.active = false;
-        carryOut(r);
-    }
+    carryOutPending();
     if (m_current) m_current->update(dt);
 }
 

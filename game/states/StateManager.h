@@ -18,6 +18,9 @@ public:
 
     void newSetState(int id, void* data, bool keepOld, bool reenter);
     void update(float dt);
+    // Carries out the pending request now instead of at the next update (a host opening a
+    // screen other than the start menu before the first frame).
+    void carryOutPending();
     void render();
     void onTouchDown(int x, int y);
     void onTouchUp(int x, int y);

@@ -267,8 +267,11 @@ void HostRuntime::afterFrame() {
 
 void HostRuntime::requestStartState() const {
     if (m_options.startState <= 0) return;
-    if (Zem::StateManager* states = Zem::StateManager::getSingletonPtr())
+    if (Zem::StateManager* states = Zem::StateManager::getSingletonPtr()) {
         states->newSetState(m_options.startState, Zem::stateDataFromInt(m_options.startData), false, true);
+        // The screen asked for is there before the first frame and its first touch.
+        states->carryOutPending();
+    }
 }
 
 bool HostRuntime::startMatchClient(std::string& error) {

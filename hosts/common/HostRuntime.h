@@ -97,7 +97,7 @@ public:
     // Between frames: answers the first-start screen the game asked for, as the host's screen
     // would (nativeStartChoosePlayer with character 1 and the --name option).
     void afterFrame();
-    // After the first nativeInit: asks for the --state screen (carried out by the first frame).
+    // After the first nativeInit: opens the --state screen in place of the start menu.
     void requestStartState() const;
     bool firstViewPending() const { return m_firstViewPending; }
 

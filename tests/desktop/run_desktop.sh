@@ -124,18 +124,21 @@ screens)
 4 screen new 3 小明
 6 screen open store
 7 screen store buy 0
-8 screen shot store.png
-9 screen close
-10 screen open player 1
-11 screen shot skills.png
-12 screen close
+8 screen store buy 0
+9 screen store buy 0
+10 screen shot store.png
+11 screen close
+12 screen open player 1
+13 screen shot skills.png
+14 screen close
 SCRIPT
-    LANG=zh_CN.UTF-8 xvfb-run -a -s "-screen 0 1280x800x24" "$program" --assets "$assets" --data-dir data --frames 14 \
+    # The welcome gift of 500 coins buys two items at 200; the third purchase is refused.
+    LANG=zh_CN.UTF-8 xvfb-run -a -s "-screen 0 1280x800x24" "$program" --assets "$assets" --data-dir data --frames 16 \
         --input screens.txt >screens.out 2>screens.err || { cat screens.err; fail "screens run failed"; }
     # Host calls are info lines: in the run log, not in a player's terminal.
     grep -q 'new player "小明" with character 3' data/last-run.log \
         || fail "no new player: $(grep screens data/last-run.log)"
-    grep -q "buy 0: 1 (coins 0 -> 0)" data/last-run.log || fail "the purchase was not refused for want of coins"
+    grep -q "buy 0: 1 (coins 100 -> 100)" data/last-run.log || fail "the purchase was not refused for want of coins"
     for shot in new store skills; do
         [ -s $shot.png ] || fail "no $shot.png"
         colours=$(identify -format %k $shot.png)

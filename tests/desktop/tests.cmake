@@ -15,12 +15,13 @@ foreach(mode offscreen window-matches-offscreen wide-window screens no-display c
   add_test(NAME DesktopProgram.${mode}
     COMMAND bash ${_zem_run} ${mode} $<TARGET_FILE:zem-desktop> ${CMAKE_SOURCE_DIR}/assets
       ${CMAKE_CURRENT_BINARY_DIR}/desktop-runs/${mode})
-  # Only the run that opens the GTK window needs GTK's suppressions.
+  # Only the run that opens the GTK window needs GTK's suppressions; the report of the
+  # suppressions used would land on the terminal the quiet run checks.
   set(_zem_supp lsan.supp)
   if(mode STREQUAL "screens")
     set(_zem_supp lsan-gtk.supp)
   endif()
   set_tests_properties(DesktopProgram.${mode} PROPERTIES
     SKIP_RETURN_CODE 77 TIMEOUT 120
-    ENVIRONMENT "LP_NUM_THREADS=2;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/desktop/${_zem_supp}")
+    ENVIRONMENT "LP_NUM_THREADS=2;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/desktop/${_zem_supp}:print_suppressions=0")
 endforeach()

@@ -161,14 +161,17 @@ TEST_F(CliTest, ScriptedHostScreens) {
                               "2 screen open new\n"
                               "3 screen new 5 小明\n"
                               "4 screen open store\n"
+                              // The welcome gift of 500 coins buys two items at 200.
                               "5 screen store buy 0\n"
-                              "6 screen close\n"
-                              "7 screen store buy 0\n");  // the store is closed by now
-    CliRun r = cli("--frames 8 --input " + quote(input));
+                              "6 screen store buy 0\n"
+                              "7 screen store buy 0\n"
+                              "8 screen close\n"
+                              "9 screen store buy 0\n");  // the store is closed by now
+    CliRun r = cli("--frames 10 --input " + quote(input));
     EXPECT_EQ(r.status, 1) << r.out;
     for (const char* line : {"screens: new player \"小明\" with character 5", "screens: store opens (0)",
-                             "screens: buy 0: 1 (coins 0 -> 0)", "screens: store closes",
-                             "line 6: screen store: the store screen is not open", "zem-cli: 8 frames"})
+                             "screens: buy 0: 1 (coins 100 -> 100)", "screens: store closes",
+                             "line 8: screen store: the store screen is not open", "zem-cli: 10 frames"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
 }
 

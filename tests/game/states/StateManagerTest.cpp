@@ -99,6 +99,19 @@ TEST_F(StateManagerTest, ReentryTearsDownTheOldStateBeforeTheNewEntry) {
     EXPECT_EQ(sm->stateById(1), sm->currentState());
 }
 
+TEST_F(StateManagerTest, APendingRequestCanBeCarriedOutBeforeTheNextFrame) {
+    startAt1();
+    sm->newSetState(7, stateDataFromInt(2), false, true);
+    sm->carryOutPending();
+    EXPECT_EQ(g_events, (Events{"7#2.ctor", "7#2.retain", "1#1.exit", "7#2.enter:2", "1#1.release", "1#1.delete"}));
+    EXPECT_FALSE(sm->hasPendingRequest());
+    // Nothing is left for the next frame but its update; with nothing pending it does nothing.
+    g_events.clear();
+    sm->carryOutPending();
+    sm->update(0.5f);
+    EXPECT_EQ(g_events, (Events{"7#2.update:0.500000"}));
+}
+
 TEST_F(StateManagerTest, SameIdWithoutReenterDoesNothing) {
     startAt1();
     IState* before = sm->currentState();
