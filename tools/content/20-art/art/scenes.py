@@ -719,13 +719,14 @@ def _mini_prop(cr, t, x, y, s, lw, rnd):
 
 
 # Where the level map's design coordinates (480 x 320, y up) land on its picture: phones show
-# the picture's horizontal range [1/18, 17/18] across the screen and the whole height (the
-# game's addBackGroundInfoPhoneByPad, used on every phone-sized screen, wide ones included).
+# the picture's whole width across the screen and its vertical range [1/18, 17/18], which gives
+# the 4:3 picture the screen's 3:2 shape (the game's addBackGroundInfoPhoneByPad, used on every
+# phone-sized screen, wide ones included).
 MAP_CROP = 1 / 18
 
 
 def map_pixel(x, y, w, h):
-    return w * (MAP_CROP + x / 480 * (1 - 2 * MAP_CROP)), h * (1 - y / 320)
+    return w * x / 480, h * (MAP_CROP + (1 - y / 320) * (1 - 2 * MAP_CROP))
 
 
 def _near_polyline(x, y, pts, d):
@@ -749,7 +750,7 @@ def map_scene(cr, w, h, world, rnd, points):
     cr.rectangle(0, 0, w, h)
     cr.set_source(vgrad(0, h, [(0, g0), (1, g1)]))
     cr.fill()
-    band = h * 0.075                     # above the highest node the map allows (y 295)
+    band = h * 0.11                      # below the cropped top, above the highest node (y 295)
     cr.save()
     cr.rectangle(0, 0, w, band)
     cr.clip()
@@ -777,7 +778,7 @@ def map_scene(cr, w, h, world, rnd, points):
     for _ in range(400):
         if len(spots) >= 18:
             break
-        x, y = rnd.uniform(0.04, 0.96) * w, rnd.uniform(band + h * 0.1, h * 0.98)
+        x, y = rnd.uniform(0.04, 0.96) * w, rnd.uniform(band + h * 0.1, h * (1 - MAP_CROP))
         if _near_polyline(x, y, pts, h * 0.075) or any(math.hypot(x - a, y - b) < h * 0.12 for a, b in nodes):
             continue
         if all((x - a) ** 2 + (y - b) ** 2 > (h * 0.12) ** 2 for a, b in spots):
