@@ -41,6 +41,21 @@ void PlayDriver::drag(float x0, float y0, float x1, float y1, int steps) {
     frames(1);
 }
 
+PlayDriver::json PlayDriver::playToTheEnd(int taps) {
+    json d = describe();
+    for (int n = 0; n < taps && !d["world"].is_null() && d["world"]["mode"] == "play"; ++n) {
+        // A picture far along a wide field takes more than one round of drags.
+        for (int round = 0; round < 3 && answering(d).empty(); ++round) d = scrollToAnswer(d);
+        std::vector<json> right = answering(d);
+        if (right.empty()) break;
+        tapAt(right[0]);
+        // The fade takes the find out after a second; then the stage may advance.
+        frames(32);
+        d = describe();
+    }
+    return d;
+}
+
 PlayDriver::json PlayDriver::scrollToAnswer(json d) {
     for (int tries = 0; tries < 12 && answering(d).empty() && !d["world"].is_null(); ++tries) {
         // The nearest answering object, wherever it lies.

@@ -1,7 +1,8 @@
 #pragma once
 // Plays the started game as a person would: frames at the fixed step, touches in surface
 // pixels (origin top-left, as the hosts' scripts use), and the read-only description of
-// what is on screen to find the targets.
+// what is on screen to find the targets. The game runs in this process; a subclass may
+// drive another one (the frames, the description and the touches are virtual).
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,17 +15,24 @@ class PlayDriver {
 public:
     using json = nlohmann::json;
 
+    virtual ~PlayDriver() = default;
+
     // Draws n frames (each advances the game by the fixed step).
-    void frames(int n);
+    virtual void frames(int n);
     // Frames until `done` holds for the description, at most `limit`; whether it came true.
     bool until(std::function<bool(json const&)> const& done, int limit);
-    json describe() const;
+    virtual json describe() const;
 
     // Down with pointer 0, a frame, up at the same point, a frame.
-    void tap(float x, float y);
+    virtual void tap(float x, float y);
     void tapAt(json const& thing) { tap(thing["x"].get<float>(), thing["y"].get<float>()); }
     // Down, `steps` moves (one frame each) to the end point, up, a frame.
-    void drag(float x0, float y0, float x1, float y1, int steps);
+    virtual void drag(float x0, float y0, float x1, float y1, int steps);
+
+    // Plays the level in play to its end by tapping, stage after stage, a picture that
+    // answers an objective (scrolling to one when none is on screen), at most `taps` times;
+    // the description then.
+    json playToTheEnd(int taps);
 
     // Drags the field until an object answering an objective is on screen (at most a few
     // drags); the description after it.
