@@ -236,6 +236,8 @@ TEST_F(WorldObjectivesTest, LastFindWinsOnlyWhileTheLevelIsPlayed) {
         settle(1.1f);
         for (PicObject* left : objects(w)) EXPECT_NE(left->m_serial, serial);
         EXPECT_EQ(w.m_mode, c.after);
+        // After the loss the find completes no stage either (the outcome hooks stay silent).
+        EXPECT_EQ(w.m_stage, c.after == LEVEL_WIN ? w.m_maxStage : w.m_maxStage - 1);
     }
 }
 

@@ -1,4 +1,5 @@
 // The level snapshot: writing, restoring, the checks on a damaged or foreign file.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -255,6 +256,11 @@ TEST_F(WorldSnapshotTest, ForeignOrDamagedSnapshotsStartAFreshLevel) {
         for (int i = 0; i < 4; ++i) p[at + i] = static_cast<unsigned char>(static_cast<uint32_t>(v) >> (8 * i));
     };
     const size_t trailer = good.size() - SNAPSHOT_TRAILER_SIZE;
+    // After the object records: the clock, six counters, the slot count, then the slots.
+    const size_t n = good[0] | good[1] << 8 | good[2] << 16 | static_cast<size_t>(good[3]) << 24;
+    const size_t clock = 4 + n * SNAPSHOT_OBJECT_SIZE, slots = clock + 28;
+    ASSERT_GE(n, 2u);
+    ASSERT_GT(good[slots + 4], 0) << "the first slot holds a tag";
     struct Case {
         const char* what;
         std::function<void(std::vector<unsigned char>&)> change;
@@ -271,6 +277,12 @@ TEST_F(WorldSnapshotTest, ForeignOrDamagedSnapshotsStartAFreshLevel) {
         {"a centre that is not a number", [&](std::vector<unsigned char>& p) { put32(p, 4 + 12, 0x7fc00000); }, nullptr},
         {"more objects than the file holds", [&](std::vector<unsigned char>& p) { put32(p, 0, 100000); }, nullptr},
         {"a negative object count", [&](std::vector<unsigned char>& p) { put32(p, 0, -1); }, nullptr},
+        {"two boxes over each other", [&](std::vector<unsigned char>& p) { std::copy_n(&p[4], 12, &p[4 + 37]); }, nullptr},
+        {"a clock that is not a number", [&](std::vector<unsigned char>& p) { put32(p, clock, 0x7fc00000); }, nullptr},
+        {"a clock past any int", [&](std::vector<unsigned char>& p) { put32(p, clock, 0x7f000000); }, nullptr},
+        {"five objective slots", [&](std::vector<unsigned char>& p) { put32(p, slots, 5); }, nullptr},
+        {"an open objective on a tag no picture has", [&](std::vector<unsigned char>& p) { p[slots + 8] = '?'; },
+         nullptr},
         {"the count-down phase", [&](std::vector<unsigned char>& p) { put32(p, trailer - 4, 0); }, nullptr},
         {"a trailer mark that is wrong", [&](std::vector<unsigned char>& p) { p[trailer] ^= 1; }, nullptr},
         {"bytes after the trailer", [&](std::vector<unsigned char>& p) { p.push_back(0); }, nullptr},
