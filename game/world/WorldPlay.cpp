@@ -131,6 +131,8 @@ void World::setMode(LevelMode mode) {
                 if (const char* file = snapshotFileName(m_levelType)) deleteUserDocFile(file);
             }
             clearDirts();
+            // Also when the last find ended it with the warning on.
+            _setBlink(false);
             if (AudioEngine* audio = AudioEngine::getSingletonPtr()) audio->stopAllMusic();
             break;
         case LEVEL_PRE_LOSE: {
@@ -308,8 +310,9 @@ void World::_changeCoin() {
 }
 
 void World::_setBlink(bool on) {
-    // Only a level being played warns: a late time credit must not start it over the end.
-    if (m_mode != LEVEL_PLAY || on == m_blinking) return;
+    // Only a level being played starts the warning: a late time credit must not start it
+    // over the end. It stops in any phase.
+    if (on == m_blinking || (on && m_mode != LEVEL_PLAY)) return;
     m_blinking = on;
     if (on) {
         playSound(106, true);

@@ -194,6 +194,31 @@ TEST_F(WorldPhasesTest, NoWarningStartsAfterTheEnd) {
     EXPECT_FALSE(playing106());
 }
 
+TEST_F(WorldPhasesTest, TheWarningEndsWithTheLevel) {
+    struct Case {
+        const char* what;
+        bool won;
+    } cases[] = {{"the last objective found under ten seconds", true}, {"the level lost", false}};
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        World& w = playing(0);
+        w.m_timeLeft = 5;
+        w.update(kStep);
+        ASSERT_TRUE(playing106());
+        if (c.won) {
+            // The last find's fade ends with every stage done.
+            w.m_stage = w.m_maxStage - 1;
+            w.m_finishedObjectives = 1;
+            w.removeObj(*w.m_objs.begin());
+        } else {
+            w.setMode(LEVEL_LOSE);
+        }
+        EXPECT_EQ(w.m_mode, c.won ? LEVEL_WIN : LEVEL_LOSE);
+        EXPECT_FALSE(w.m_blinking);
+        EXPECT_FALSE(playing106());
+    }
+}
+
 TEST_F(WorldPhasesTest, PauseHidesTheHudAndStopsTheWarning) {
     World& w = playing(0);
     w.m_timeLeft = 5;
