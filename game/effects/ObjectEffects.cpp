@@ -66,7 +66,11 @@ int CoinTimeFlyEffect::flyingCount(float amount, bool coins) {
 CoinTimeFlyEffect::CoinTimeFlyEffect(World* world, Vector2 const& from, float amount, bool coins)
     : IEffect(generateEffectName()), m_world(world), m_amount(amount), m_coins(coins) {
     const int n = flyingCount(amount, coins);
-    const Vector2 counter = coins ? Vector2(345, -10) : Vector2(405, -10);
+    Vector2 counter = coins ? Vector2(345, -10) : Vector2(405, -10);
+    // Over the world's own counter where it has one (the HUD keeps its counters at the right
+    // end of the bar, on a wide screen too).
+    if (Entity const* icon = coins ? world->m_coinIcon : world->m_timeIcon)
+        counter.x = icon->getPosition().x + icon->getSize().x / 2;
     for (int i = 0; i < n; ++i) {
         float a = static_cast<float>(i) * 3.1415925f / static_cast<float>(n);
         float r = (0.6f + 0.6f * randomRangeFloat(0.0f, 1.0f)) * 15.0f;

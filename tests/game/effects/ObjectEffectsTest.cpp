@@ -122,7 +122,7 @@ TEST_F(ObjectEffectsTest, FlightCreditsTheAmountWhenTheLastArrives) {
             update(), ++frames;
         }
         EXPECT_EQ(start, coins ? 4u : 3u);
-        // 340 (coins) or 390 (time) units to the counter at 300 a second.
+        // 340 (coins) or 400 (time) units to the counter at 300 a second.
         EXPECT_NEAR(frames, coins ? 34 : 39, 3);
         EXPECT_EQ(w.m_coinsGot, coinsBefore + (coins ? 4 : 0));
         EXPECT_FLOAT_EQ(w.m_timeLeft, timeBefore + (coins ? 0.0f : 30.0f));
@@ -141,13 +141,39 @@ TEST_F(ObjectEffectsTest, FlightOfNoDistanceHasArrived) {
     Entity* e = nullptr;
     for (auto const& kv : scene->getEntities())
         if (!before.count(kv.first)) e = kv.second;
-    // Its target is the camera plus (405 + r, -10), r its distance from the start point.
+    // Its target is the camera plus (x + r, -10): x the world's hourglass on the bar, r its
+    // distance from the start point.
     float r = centreOf(*e).x - 400;
-    setCentre(*e, scene->getCamera().getPosition() + Vector2(405 + r, -10));
+    setCentre(*e, scene->getCamera().getPosition() + Vector2(centreOf(*w.m_timeIcon).x + r, -10));
     std::string name = add(fly)->getName();
     effects().update(0.0f);
     EXPECT_FALSE(effects().hasEffect(name));
     EXPECT_FLOAT_EQ(w.m_timeLeft, timeBefore + 15);
+}
+
+// On a wide screen the HUD's counters sit further right: coins and hourglasses land on them.
+TEST_F(ObjectEffectsTest, FlightsLandOnTheCountersOfAWideScreen) {
+    host.add(HOST_GAME_LOGIC, "isWideScreen", "()Z", [](const HostArgs&) { return HostValue::ofBool(true); });
+    World& w = makeWorld(0, 960, 240);
+    w._createUIs();
+    w.m_mode = LEVEL_PLAY;
+    ASSERT_EQ(w.m_screenWidth, 568);
+    for (bool coins : {true, false}) {
+        SCOPED_TRACE(coins ? "coins" : "time");
+        auto before = scene->getEntities();
+        auto* fly = new CoinTimeFlyEffect(&w, Vector2(400, -10), coins ? 1.0f : 15.0f, coins);
+        ASSERT_EQ(fly->flying(), 1u);
+        Entity* e = nullptr;
+        for (auto const& kv : scene->getEntities())
+            if (!before.count(kv.first)) e = kv.second;
+        ASSERT_NE(e, nullptr);
+        const float r = centreOf(*e).x - 400;
+        Entity const* counter = coins ? w.m_coinIcon : w.m_timeIcon;
+        setCentre(*e, scene->getCamera().getPosition() + Vector2(centreOf(*counter).x + r, -10));
+        std::string name = add(fly)->getName();
+        effects().update(0.0f);
+        EXPECT_FALSE(effects().hasEffect(name)) << "not over the counter at x " << centreOf(*counter).x;
+    }
 }
 
 TEST_F(ObjectEffectsTest, NoCoinsToFlyEndsAtOnceAndCreditsNothing) {
