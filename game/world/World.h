@@ -145,6 +145,7 @@ public:
     void _checkObjectiveBoardStates();
     // The shown name of a tag for a count, by the player's language.
     std::string objectiveName(std::string const& tag, int count) const;
+    void _setObjectiveName(int slot, std::string const& name);
 
     // ---- phases, clock and outcome
     void update(float dt);

@@ -13,6 +13,7 @@
 #include "game/effects/EffectManager.h"
 #include "game/effects/FeedbackEffects.h"
 #include "game/effects/ShowObjectiveEffect.h"
+#include "game/ui/TextFit.h"
 #include "game/player/PlayerRecord.h"
 #include "game/world/PicObject.h"
 #include "game/world/World.h"
@@ -119,12 +120,17 @@ std::string World::objectiveName(std::string const& tag, int count) const {
     return count == 1 ? info.singularName : info.pluralName;
 }
 
+void World::_setObjectiveName(int slot, std::string const& name) {
+    // One line on the bar: a long name shrinks rather than wrapping over the boards.
+    if (m_objNameLabels[slot]) setTextOnOneLine(m_objNameLabels[slot], name, 22);
+}
+
 void World::setObjective(int slot, std::string const& tag, int count) {
     if (slot < 0 || slot >= OBJECTIVE_SLOTS) return;
     m_objectives[slot].tag = tag;
     m_objectives[slot].count = count;
     if (count > 0) {
-        if (m_objNameLabels[slot]) m_objNameLabels[slot]->setText(objectiveName(tag, count));
+        _setObjectiveName(slot, objectiveName(tag, count));
         if (m_objCountLabels[slot]) {
             m_objCountLabels[slot]->setText(createStringFromFormat("%d", count));
             m_objCountLabels[slot]->setVisible(true);
@@ -161,7 +167,7 @@ void World::getRandomObjective(bool first, int k) {
         m_objectives[slot].tag = tag;
         m_objectives[slot].count = count;
         const std::string name = objectiveName(tag, count);
-        if (m_objNameLabels[slot]) m_objNameLabels[slot]->setText(name);
+        _setObjectiveName(slot, name);
         if (m_objCountLabels[slot]) {
             m_objCountLabels[slot]->setText(createStringFromFormat("%d", count));
             m_objCountLabels[slot]->setVisible(true);
@@ -223,8 +229,8 @@ bool World::_cmpObjWithGoal(PicObject* obj) {
         if (o.count > 0) {
             platformPrint("Find %d %s\n", o.count, o.tag.c_str());
             if (m_objCountLabels[i]) m_objCountLabels[i]->setText(createStringFromFormat("%d", o.count));
-            if (o.count == 1 && m_player->m_language == 0 && m_objNameLabels[i])
-                m_objNameLabels[i]->setText(PicInfoManager::getSingleton().getLocaleInfo(o.tag).singularName);
+            if (o.count == 1 && m_player->m_language == 0)
+                _setObjectiveName(i, PicInfoManager::getSingleton().getLocaleInfo(o.tag).singularName);
             EffectManager* effects = EffectManager::getSingletonPtr();
             if (effects && m_blocks[i] && !effects->hasEffect("ObjBoardEffect"))
                 effects->addEffect(new EatTimeCoinEffect("ObjBoardEffect", m_blocks[i], 0.1f, 1));

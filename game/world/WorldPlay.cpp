@@ -1,5 +1,6 @@
 // World: phases, the count-down, the clock, credits, the low-time warning, the HUD, music,
 // weather, analytics of the result, pause and the end of a world.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -26,6 +27,7 @@
 #include "game/world/UISkillButton.h"
 #include "game/world/World.h"
 #include "game/ui/FastStoreUI.h"
+#include "game/ui/TextFit.h"
 #include "game/ui/ObjectiveListUI.h"
 #include "game/ui/UIPauseMenu.h"
 #include "platform/AnalyticsKit.h"
@@ -299,14 +301,15 @@ void World::_changeStage(int stage, int maxStage) {
     if (!m_stageLabel) return;
     if (m_levelType == 3) {
         const int best = std::max(m_foundNum, m_player->m_endlessMaxScore);
-        m_stageLabel->setText(createStringFromFormat(getLocaleString("%d/MAX:%d").c_str(), m_foundNum, best));
+        setTextOnOneLine(m_stageLabel,
+                         createStringFromFormat(getLocaleString("%d/MAX:%d").c_str(), m_foundNum, best), 16, 8);
     } else {
-        m_stageLabel->setText(createStringFromFormat("%d-%d", stage, maxStage));
+        setTextOnOneLine(m_stageLabel, createStringFromFormat("%d-%d", stage, maxStage), 16, 8);
     }
 }
 
 void World::_changeCoin() {
-    if (m_coinLabel) m_coinLabel->setText(createStringFromFormat("%d", m_player->m_coin));
+    if (m_coinLabel) setTextOnOneLine(m_coinLabel, createStringFromFormat("%d", m_player->m_coin), 16, 8);
 }
 
 void World::_setBlink(bool on) {
@@ -477,12 +480,20 @@ void World::_createUIs() {
     const Color ink(0.1f, 0.2f, 0.4f, 1);
     const float topY = m_smallScreen ? 305.0f : 340.0f;
     const float step = (isWideScreen() && m_levelType != 6) ? 150.0f : 130.0f;
+    // The stage board and the pause button top right, coins and the clock at the right end of
+    // the bottom bar, beside the skills.
+    const Vector2 boardSize(60, 28);
+    const Vector2 boardCentre(W - 75, H - 17);
     for (int i = 0; i < OBJECTIVE_SLOTS; ++i) {
         m_objectives[i] = Objective();
         const float cx = 20 + i * step;
+        // A name runs up to the next board (the last one up to the stage board).
+        const float nameLeft = cx + 26;
+        const float next = i + 1 < OBJECTIVE_SLOTS ? cx + step - 22.8f : boardCentre.x - boardSize.x / 2;
+        const float room = std::min(100.0f, next - 4 - nameLeft);
         m_objNameLabels[i] = m_ui->addLabel(createStringFromFormat("ObjName%d_%d", wi, i), "",
-                                            TextInfo(22, Vector2(100, 30), ink, false, false),
-                                            Rectangle(cx + 26, cx + 126, topY + 15, topY - 15), 6,
+                                            TextInfo(22, Vector2(room, 30), ink, false, false),
+                                            Rectangle(nameLeft, nameLeft + room, topY + 15, topY - 15), 6,
                                             UILabel::ALIGN_BOTTOM_LEFT);
         m_objNameLabels[i]->setVisible(false);
         m_objCountLabels[i] = m_ui->addLabel(createStringFromFormat("ObjCount%d_%d", wi, i), "",
@@ -492,9 +503,6 @@ void World::_createUIs() {
         m_objCountLabels[i]->setVisible(false);
     }
 
-    // The stage board and the pause button top right, coins and the clock beside the skills.
-    const Vector2 boardSize(60, 28);
-    const Vector2 boardCentre(W - 75, H - 17);
     m_stageBoard = m_scene->addEntity(Entity::genRandName(), createStringFromFormat("StageBoard%d", m_bgIndex),
                                       boardCentre - boardSize * 0.5f, boardSize, 5);
     m_stageBoard->setScreenFixed(true);
@@ -507,15 +515,17 @@ void World::_createUIs() {
     const float e = m_smallScreen ? 0.0f : 2.0f;
     const float barY = e + 22;
     const Vector2 icon(24, 24);
-    m_coinIcon = m_scene->addEntity(Entity::genRandName(), "Coin", Vector2(345, barY) - icon * 0.5f, icon, 6);
+    // From the right edge: the clock, the hourglass, the coins, the coin (the flights land on
+    // the icons); a wide screen keeps the bar's left part for the online bomb button.
+    m_coinIcon = m_scene->addEntity(Entity::genRandName(), "Coin", Vector2(W - 135, barY) - icon * 0.5f, icon, 6);
     m_coinIcon->setScreenFixed(true);
-    m_timeIcon = m_scene->addEntity(Entity::genRandName(), "Time", Vector2(405, barY) - icon * 0.5f, icon, 6);
+    m_timeIcon = m_scene->addEntity(Entity::genRandName(), "Time", Vector2(W - 60, barY) - icon * 0.5f, icon, 6);
     m_timeIcon->setScreenFixed(true);
-    m_coinLabel = m_ui->addLabel(name("CoinLabel"), "", TextInfo(16, Vector2(44, 16), ink, false, false),
-                                 Rectangle(358, 402, barY + 8, barY - 8), 6, UILabel::ALIGN_BOTTOM_LEFT);
+    m_coinLabel = m_ui->addLabel(name("CoinLabel"), "", TextInfo(16, Vector2(47, 16), ink, false, false),
+                                 Rectangle(W - 121, W - 74, barY + 8, barY - 8), 6, UILabel::ALIGN_BOTTOM_LEFT);
     _changeCoin();
     m_timeLabel = m_ui->addLabel(name("TimeLabel"), "", TextInfo(16, Vector2(64, 16), Color(0, 0, 1), false, false),
-                                 Rectangle(418, 482, barY + 8, barY - 8), 6, UILabel::ALIGN_BOTTOM_LEFT);
+                                 Rectangle(W - 46, W + 18, barY + 8, barY - 8), 6, UILabel::ALIGN_BOTTOM_LEFT);
     _changeTime(static_cast<int>(m_timeLeft));
 
     const std::string frame = createStringFromFormat("%d", getTopFrameId(m_bgIndex));
