@@ -21,6 +21,7 @@
 #include "game/data/StoreItemInfo.h"
 #include "game/player/GameRecord.h"
 #include "game/states/DescribeWorld.h"
+#include "game/states/StateDoublePlay.h"
 #include "game/states/StateManager.h"
 #include "game/world/MultiPlayWorld.h"
 #include "game/ui/ModuleUI.h"
@@ -93,6 +94,7 @@ void initGame(void*) {
     // 16. The match kit.
     MultiPlayerMatchKit::init(2, 4, KIT_PELO, new MultiPlayDelegate);
     addDescriptionPart("online", describeOnline);
+    addDescriptionPart("doublePlay", describeDoublePlay);
 
     // 17. The shared dialog window.
     ModuleUI::createWindow(phoneSize);

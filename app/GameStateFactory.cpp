@@ -2,6 +2,7 @@
 
 #include "engine/services/Platform.h"
 #include "game/states/StateBigLevelSelect.h"
+#include "game/states/StateDoublePlay.h"
 #include "game/states/StateMainGame.h"
 #include "game/states/StateSetting.h"
 #include "game/states/StateSmallLevelShow.h"
@@ -24,6 +25,8 @@ IState* GameStateFactory::createStateById(int id, void* data) {
             return new StateSmallLevelShow(d);
         case 7:
             return new StateSetting;
+        case 8:
+            return new StateDoublePlay();
         default:
             return nullptr;
     }

@@ -83,8 +83,13 @@ int getCurrentLanguage() {
     return system ? system->currentLanguage() : 0;
 }
 
+namespace {
+bool s_multiTouch = false;
+}  // namespace
+
 // Every pointer is always delivered.
-void setEnableMultiTouch(bool) {}
+void setEnableMultiTouch(bool enable) { s_multiTouch = enable; }
+bool isMultiTouchEnabled() { return s_multiTouch; }
 
 void showSimpleAlertView(const char* message) {
     if (ISystem* system = services().system) system->showMessageBox("", message ? message : "");

@@ -26,7 +26,9 @@ bool isRetinaSupport();
 bool isSupportNPOT();
 int getBitmapScale();
 int getCurrentLanguage();
+// Every pointer is always delivered; the flag only records what the current screen asked for.
 void setEnableMultiTouch(bool enable);
+bool isMultiTouchEnabled();
 void showSimpleAlertView(const char* message);
 void showAlertViewBox(AlertBoxType type, const char* title, const char* message, void (*callback)(int),
                       const char* button1, const char* button2);

@@ -1,5 +1,6 @@
 #include "game/states/DescribeWorld.h"
 
+#include <cmath>
 #include <map>
 
 #include "engine/Director.h"
@@ -60,6 +61,39 @@ const char* typeName(PicObjType t) {
 // The text an entry shows, or "" when it left the registry.
 std::string entryText(TextInfo const* entry) { return entry ? entry->text : std::string(); }
 
+// A camera's turn as exact sines and cosines for quarter turns.
+void turn(Camera const& camera, float& c, float& s) {
+    const float r = camera.getRotation();
+    const float q = std::fmod(r, 90.0f);
+    if (q == 0) {
+        const int k = ((static_cast<int>(r / 90.0f) % 4) + 4) % 4;
+        static const float kCos[4] = {1, 0, -1, 0}, kSin[4] = {0, 1, 0, -1};
+        c = kCos[k], s = kSin[k];
+        return;
+    }
+    c = std::cos(r * 3.14159265f / 180.0f);
+    s = std::sin(r * 3.14159265f / 180.0f);
+}
+
+// Where a point of the view (already relative to the camera's origin) is drawn on the screen:
+// offset + scale x rotate(p), the identity for a camera that is neither turned nor scaled.
+Vector2 throughCamera(Camera const* camera, Vector2 const& p) {
+    if (!camera) return p;
+    float c, s;
+    turn(*camera, c, s);
+    const float k = camera->getScale();
+    return camera->getOffset() + Vector2((c * p.x - s * p.y) * k, (s * p.x + c * p.y) * k);
+}
+
+// The screen size of an upright box seen through the camera.
+Vector2 sizeThroughCamera(Camera const* camera, Vector2 const& size) {
+    if (!camera) return size;
+    float c, s;
+    turn(*camera, c, s);
+    const float k = camera->getScale();
+    return Vector2((std::fabs(c) * size.x + std::fabs(s) * size.y) * k, (std::fabs(s) * size.x + std::fabs(c) * size.y) * k);
+}
+
 void putPlace(json& out, Vector2 const& centreDesign, Vector2 const& sizeDesign) {
     const Vector2 c = designToSurface(centreDesign);
     out["x"] = c.x;
@@ -68,7 +102,9 @@ void putPlace(json& out, Vector2 const& centreDesign, Vector2 const& sizeDesign)
     out["h"] = sizeDesign.y * scale();
 }
 
-json describeWorldPart(World const& w) {
+}  // namespace
+
+json describeWorldOf(World const& w) {
     json out;
     Camera const& camera = w.m_scene->getCamera();
     out["mode"] = modeName(w.m_mode);
@@ -102,7 +138,7 @@ json describeWorldPart(World const& w) {
         Entity const* e = obj->m_entity;
         const Vector2 centre = e->getPosition() + e->getSize() * 0.5f;
         j["id"] = obj->m_serial;
-        putPlace(j, centre - camera.getOrigin(), e->getSize());
+        putPlace(j, throughCamera(&camera, centre - camera.getOrigin()), sizeThroughCamera(&camera, e->getSize()));
         j["rotation"] = e->getRotation();
         j["type"] = typeName(obj->m_info->type);
         j["tags"] = obj->m_info->tags;
@@ -115,15 +151,13 @@ json describeWorldPart(World const& w) {
     return out;
 }
 
-}  // namespace
-
 Vector2 designToSurface(Vector2 const& p) {
     Director const* d = Director::getSingletonPtr();
     if (!d || !d->hasGLView()) return Vector2(p.x, phoneSize.y - p.y);
     return Vector2(d->viewportX() + p.x * d->scale(), d->viewportY() + (phoneSize.y - p.y) * d->scale());
 }
 
-json describeWidget(IUIComponent const& widget, Vector2 const& offset) {
+json describeWidget(IUIComponent const& widget, Vector2 const& offset, Camera const* camera) {
     json out;
     out["name"] = widget.getName();
     Rectangle r;
@@ -145,14 +179,14 @@ json describeWidget(IUIComponent const& widget, Vector2 const& offset) {
         out["kind"] = "widget";
         out["caption"] = "";
     }
-    putPlace(out, r.center() - offset, r.size());
+    putPlace(out, throughCamera(camera, r.center() - offset), sizeThroughCamera(camera, r.size()));
     return out;
 }
 
 json describeWindow(UIWindow const& window) {
     json out = json::array();
     for (IUIComponent const* w : window.getSorted())
-        if (w->isVisible()) out.push_back(describeWidget(*w, window.getOffset()));
+        if (w->isVisible()) out.push_back(describeWidget(*w, window.getOffset(), window.getCamera()));
     return out;
 }
 
@@ -165,7 +199,7 @@ json describeWorldJson() {
     out["surface"] = {{"width", d ? d->frameWidth() : 0}, {"height", d ? d->frameHeight() : 0}};
     auto const* screen = dynamic_cast<StateBasicUI const*>(state);
     out["window"] = screen && screen->getUIWindow() ? describeWindow(*screen->getUIWindow()) : json::array();
-    out["world"] = World::s_curWorld ? describeWorldPart(*World::s_curWorld) : json(nullptr);
+    out["world"] = World::s_curWorld ? describeWorldOf(*World::s_curWorld) : json(nullptr);
     for (auto const& p : parts()) out[p.first] = p.second ? p.second() : json(nullptr);
     return out;
 }

@@ -16,8 +16,10 @@
 
 namespace Zem {
 
+class Camera;
 class IUIComponent;
 class UIWindow;
+class World;
 
 nlohmann::json describeWorldJson();
 // The description as one line of JSON.
@@ -31,9 +33,13 @@ void removeDescriptionPart(std::string const& key);
 // Design units (origin bottom-left) to surface pixels (origin top-left).
 Vector2 designToSurface(Vector2 const& p);
 // One widget: "name", "kind" (button, label, frame), "caption" (the text shown; "" when none),
-// "picture" (buttons and frames), "x", "y" (centre), "w", "h".
-nlohmann::json describeWidget(IUIComponent const& widget, Vector2 const& windowOffset);
+// "picture" (buttons and frames), "x", "y" (centre), "w", "h"; through the window's camera
+// when it is turned, scaled or offset.
+nlohmann::json describeWidget(IUIComponent const& widget, Vector2 const& windowOffset,
+                              Camera const* camera = nullptr);
 // The visible widgets of a window in drawing order.
 nlohmann::json describeWindow(UIWindow const& window);
+// A playfield as the "world" key shows it, its objects where its camera draws them.
+nlohmann::json describeWorldOf(World const& world);
 
 }  // namespace Zem
