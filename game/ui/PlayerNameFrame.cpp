@@ -3,6 +3,7 @@
 #include "engine/TextManager.h"
 #include "engine/ui/UIWindow.h"
 #include "game/player/PlayerRecord.h"
+#include "game/ui/TextFit.h"
 
 namespace Zem {
 
@@ -13,8 +14,10 @@ PlayerNameFrame::PlayerNameFrame(UIWindow* window, int iconId, std::string const
                                 RectTexCoordInfo::One,
                                 Rectangle(centre.x - 32, centre.x + 32, centre.y + 32, centre.y - 32), 25);
     const Vector2 at(centre.x, centre.y - 40);
-    m_name = m_window->addLabel(IUIComponent::genRandName(), name, TextInfo(16, Vector2(64, 16), colour, false, true),
+    m_name = m_window->addLabel(IUIComponent::genRandName(), "", TextInfo(16, Vector2(64, 16), colour, false, true),
                                 Rectangle(at.x - 32, at.x + 32, at.y + 8, at.y - 8), 26, UILabel::ALIGN_CENTER);
+    // A long name shrinks rather than wrapping over the widgets below it.
+    if (m_name) setTextOnOneLine(m_name, name, 16);
 }
 
 PlayerNameFrame::~PlayerNameFrame() {

@@ -162,6 +162,23 @@ TEST_F(DoublePlayScreenTest, AMatchIsRacedByTwoPointersToTheResultFramesAndARema
     ASSERT_EQ(d["state"], 8);
     ASSERT_FALSE(d["doublePlay"].is_null());
     EXPECT_TRUE(d["doublePlay"]["multiTouch"]);
+    // The names over the count-down and the objectives' names keep to one line of their
+    // labels with the pack's font (wrapped, they ran over the boards beside them).
+    auto oneLine = [](UILabel const* l) {
+        TextInfo const* e = l ? l->getTextEntry() : nullptr;
+        return e && !e->text.empty() && e->size.y <= 1.5f * e->fontSize + 1;
+    };
+    for (int h = 0; h < 2; ++h) {
+        DoublePlayWorld const& w = *DoublePlayWorld::s_world[h];
+        EXPECT_TRUE(oneLine(w.ownNameFrame()->getNameLabel())) << h;
+        EXPECT_TRUE(oneLine(w.rivalNameFrame()->getNameLabel())) << h;
+        for (int i = 0; i < World::OBJECTIVE_SLOTS; ++i) {
+            EXPECT_TRUE(oneLine(w.m_objNameLabels[i])) << h << " " << i;
+            if (i + 1 < World::OBJECTIVE_SLOTS) {
+                EXPECT_LE(w.m_objNameLabels[i]->getPlacement().right, w.m_objCountLabels[i + 1]->getPlacement().left);
+            }
+        }
+    }
     ASSERT_TRUE(bothPlaying(6 * 30));
     d = driver.describe();
     const json players = d["doublePlay"]["match"]["players"];
