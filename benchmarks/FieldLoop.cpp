@@ -7,8 +7,11 @@
 //   --mode bare      a bare GLES 1.1 loop drawing the same quads (same sizes, same sheet,
 //                    one draw call per quad, the state set once), with the same present
 //   --mode egl       an EGL context, one clear and a finish: the floor of a first frame
-//   --mode play      the game's play screen (--state 2, seed 7, a fresh player) through the
-//                    hosts' frame loop; the figures are of the frames after --warmup frames
+//   --mode play      the game's play screen (--state 2:10, endless play, seed 7, a fresh
+//                    player) through the hosts' frame loop, started as a player starts it (a
+//                    tap on the pre-start screen, the tutorial paged through and closed), a
+//                    picture found every 45 frames; the figures are of the frames after
+//                    --warmup frames of play (--play-data 0: the story level instead)
 //   --mode play-bare the same start, then one frame's quads are recorded (the quad renderer's
 //                    record) and a bare loop draws them frame after frame, switching GL state
 //                    only where the recorded state changes
@@ -40,6 +43,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Texture.h"
 #include "engine/services/Services.h"
+#include "game/states/DescribeWorld.h"
 #include "game/states/State.h"
 #include "game/states/StateManager.h"
 #include "hosts/common/HostOptions.h"
@@ -69,6 +73,7 @@ struct Options {
     std::string sheet = "P2";
     std::string shot;
     int warmup = 150;
+    int playData = 10;
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -85,6 +90,7 @@ bool parse(int argc, char** argv, Options& o) {
         else if (a == "--sheet" && (v = next())) o.sheet = v;
         else if (a == "--shot" && (v = next())) o.shot = v;
         else if (a == "--warmup" && (v = next())) o.warmup = std::atoi(v);
+        else if (a == "--play-data" && (v = next())) o.playData = std::atoi(v);
         else return false;
     }
     return o.pictures > 0 && o.frames > 0 && o.width > 0 && o.height > 0 &&
@@ -262,6 +268,94 @@ void drawRecorded(std::vector<QuadRecord> const& quads) {
     }
 }
 
+// Plays the started screen by touches found through the world description, as the tests'
+// driver does: a touch goes down before one frame and up before the next.
+class Player {
+public:
+    using json = nlohmann::json;
+    explicit Player(ZemHost::FrameRunner& runner) : m_runner(runner) {}
+
+    // The pre-start screen, the count-down and, on first play, the tutorial.
+    bool start() {
+        tap(240 * scale(), 160 * scale());
+        if (!until([](json const& d) { return d["world"].is_object() && d["world"]["mode"] == "play"; }, 300))
+            return false;
+        until([](json const& d) { return d["dialog"].is_null() || d["dialog"]["shown"] == true; }, 90);
+        // Next on pages 1 to 4, then OK in its place.
+        for (int i = 0; i < 8 && dialogButton("tutorial/"); ++i) {
+            if (!dialogButton("UI/btn_OK.png") && !dialogButton("UI/button_end_continue.png")) break;
+            tap(m_found["x"].get<float>(), m_found["y"].get<float>());
+        }
+        return until([](json const& d) { return d["dialog"].is_null(); }, 90);
+    }
+    // One frame; every 45th a right tap on a picture on screen (down now, up next frame).
+    void frame(std::string const& shot = std::string()) {
+        if (m_up) {
+            nativeTouchesEnd(0, m_x, m_y);
+            m_up = false;
+        } else if (++m_frames % 45 == 0 && pickAnswer()) {
+            nativeTouchesBegin(0, m_x, m_y);
+            m_up = true;
+        }
+        m_runner.step(shot);
+    }
+    int objects() const {
+        json const d = describeWorldJson();
+        return d["world"].is_object() ? static_cast<int>(d["world"]["objects"].size()) : 0;
+    }
+
+private:
+    static float scale() {
+        Director const* d = Director::getSingletonPtr();
+        return d && d->hasGLView() ? d->scale() : 1.0f;
+    }
+    void tap(float x, float y) {
+        nativeTouchesBegin(0, x, y);
+        m_runner.step();
+        nativeTouchesEnd(0, x, y);
+        m_runner.step();
+    }
+    bool until(bool (*done)(json const&), int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done(describeWorldJson())) return true;
+            m_runner.step();
+        }
+        return done(describeWorldJson());
+    }
+    // The active dialog's visible widget whose picture holds `picture` (kept in m_found).
+    bool dialogButton(const char* picture) {
+        json const d = describeWorldJson();
+        if (d["dialog"].is_null()) return false;
+        for (json const& w : d["dialog"]["widgets"])
+            if (w.contains("picture") && w["picture"].get<std::string>().find(picture) != std::string::npos) {
+                m_found = w;
+                return true;
+            }
+        return false;
+    }
+    // An unlocked ordinary picture on screen whose primary tag is an open objective's.
+    bool pickAnswer() {
+        json const d = describeWorldJson();
+        if (!d["world"].is_object() || d["world"]["mode"] != "play" || !d["dialog"].is_null()) return false;
+        for (json const& obj : d["world"]["objects"]) {
+            if (!obj["onScreen"] || obj["locked"] || obj["type"] != "normal") continue;
+            for (json const& o : d["world"]["objectives"])
+                for (json const& t : obj["tags"])
+                    if (t == o["tag"]) {
+                        m_x = obj["x"].get<float>(), m_y = obj["y"].get<float>();
+                        return true;
+                    }
+        }
+        return false;
+    }
+
+    ZemHost::FrameRunner& m_runner;
+    json m_found;
+    int m_frames = 0;
+    bool m_up = false;
+    float m_x = 0, m_y = 0;
+};
+
 int runPlay(Options const& o, HeadlessGL& gl) {
     OffscreenHost host(gl);
     ZemHost::HostOptions hostOptions;
@@ -274,6 +368,7 @@ int runPlay(Options const& o, HeadlessGL& gl) {
     hostOptions.seedSet = true;
     hostOptions.seed = 7;
     hostOptions.startState = 2;
+    hostOptions.startData = o.playData;
     ZemHost::HostRuntime runtime(hostOptions, &host, nullptr);
     runtime.keepRunLog("fieldloop.log");
     std::string error;
@@ -284,10 +379,15 @@ int runPlay(Options const& o, HeadlessGL& gl) {
     nativeInit(o.width, o.height);
     runtime.requestStartState();
     ZemHost::FrameRunner runner(host);
-    for (int f = 0; f < o.warmup; ++f) runner.step();
+    Player player(runner);
+    if (!player.start()) {
+        std::fprintf(stderr, "FieldLoop: the level did not start\n");
+        return 1;
+    }
+    for (int f = 0; f < o.warmup; ++f) player.frame();
     std::vector<QuadRecord> quads;
     QuadRenderer::getSingleton().recordQuads(&quads);
-    runner.step();
+    player.frame();
     QuadRenderer::getSingleton().recordQuads(nullptr);
 
     std::vector<double> wall, cpu;
@@ -296,7 +396,7 @@ int runPlay(Options const& o, HeadlessGL& gl) {
         double c = threadCpuMs();
         const bool last = f + 1 == o.frames;
         if (o.mode == "play") {
-            runner.step(last ? o.shot : std::string());
+            player.frame(last ? o.shot : std::string());
         } else {
             drawRecorded(quads);
             if (last && !o.shot.empty()) gl.savePng(o.shot);
@@ -305,8 +405,8 @@ int runPlay(Options const& o, HeadlessGL& gl) {
         wall.push_back(msSince(t));
         cpu.push_back(threadCpuMs() - c);
     }
-    std::printf("mode=%s quads=%zu frames=%d wall_ms=%.4f cpu_ms=%.4f\n", o.mode.c_str(), quads.size(), o.frames,
-                median(wall), median(cpu));
+    std::printf("mode=%s quads=%zu objects=%d frames=%d wall_ms=%.4f cpu_ms=%.4f\n", o.mode.c_str(), quads.size(),
+                player.objects(), o.frames, median(wall), median(cpu));
     return 0;
 }
 

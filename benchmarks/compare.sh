@@ -75,7 +75,7 @@ measure_scale() {
 
 measure_play() {
     side_by_side play play-bare --warmup 300
-    echo "play: the play screen (--state 2, seed 7) after 300 frames, next to a bare loop of one recorded frame's quads"
+    echo "play: the endless play screen (--state 2:10, seed 7) started by taps, 300 frames into play with a find every 45 frames, next to a bare loop of one recorded frame's quads"
     printf '  wall per frame  project %8.4f ms  bare %8.4f ms  project/bare %s  (goal <= 1.05)\n' \
         "$P_WALL" "$B_WALL" "$(ratio "$P_WALL" "$B_WALL")"
     printf '  main-thread CPU project %8.4f ms  bare %8.4f ms  project/bare %s  (goal <= 1.2)\n' \
