@@ -73,6 +73,8 @@ void initGame(void*) {
     MissionManager::init();
     // 12. The game record, which builds and reads the player record.
     GameRecord::create();
+    // Scripts and tests read the record through the description.
+    addDescriptionPart("player", describePlayer);
     // 13. The locale table by the player's language.
     if (LocaleManager* table = LocaleManager::getSingletonPtr()) {
         int language = PlayerRecord::getInstance()->m_language;

@@ -11,6 +11,7 @@
 #include "engine/ui/UIWindow.h"
 #include "game/data/PicInfo.h"
 #include "game/states/StateBasicUI.h"
+#include "game/player/PlayerRecord.h"
 #include "game/states/StateManager.h"
 #include "game/world/PicObject.h"
 #include "game/world/World.h"
@@ -188,6 +189,21 @@ json describeWindow(UIWindow const& window) {
     for (IUIComponent const* w : window.getSorted())
         if (w->isVisible()) out.push_back(describeWidget(*w, window.getOffset(), window.getCamera()));
     return out;
+}
+
+json describePlayer() {
+    PlayerRecord const* p = PlayerRecord::getInstance();
+    if (!p) return json(nullptr);
+    return json{{"name", p->m_name},
+                {"character", p->m_iconId},
+                {"level", p->m_level},
+                {"exp", p->m_exp},
+                {"coins", p->m_coin},
+                {"world", p->m_curWorld},
+                {"stage", p->m_curStage},
+                {"items", {p->m_eyeItemNum, p->m_timeItemNum, p->m_cleanItemNum, p->m_bombItemNum, p->m_restartItemNum}},
+                {"endlessBest", p->m_endlessMaxScore},
+                {"tutorialDone", p->m_tutorialDone != 0}};
 }
 
 json describeWorldJson() {

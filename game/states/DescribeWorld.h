@@ -41,5 +41,9 @@ nlohmann::json describeWidget(IUIComponent const& widget, Vector2 const& windowO
 nlohmann::json describeWindow(UIWindow const& window);
 // A playfield as the "world" key shows it, its objects where its camera draws them.
 nlohmann::json describeWorldOf(World const& world);
+// The player record as a player sees it across screens (the start-up registers it under
+// "player"): "name", "character", "level", "exp", "coins", "world", "stage", the item counts
+// "items" (eye, time, clean, bomb, restart), "endlessBest", "tutorialDone"; null without one.
+nlohmann::json describePlayer();
 
 }  // namespace Zem

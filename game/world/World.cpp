@@ -18,6 +18,7 @@
 #include "game/data/PicInfo.h"
 #include "game/effects/EffectManager.h"
 #include "game/effects/FeedbackEffects.h"
+#include "game/ui/TextFit.h"
 #include "game/player/PlayerRecord.h"
 #include "game/world/PicObject.h"
 
@@ -106,11 +107,12 @@ void World::_createScenePieces() {
     const char* title = m_levelType == 1 ? "Treasures!!" : m_levelType == 2 ? "Challenge the BOSS" : "Please Find these things";
     const Color colour = m_levelType == 1 ? Color(0.996f, 0.898f, 0.0f) : Color(0.145f, 0.520f, 0.648f);
     const float cx = W / 2 + 20;
-    m_titleLabel = m_ui->addLabel(IUIComponent::genRandName(), getLocaleString(title),
-                                  // A rasteriser box wider than the board: the title stays on one line.
-                                  TextInfo(24, Vector2(320, 32), colour, false, false),
+    m_titleLabel = m_ui->addLabel(IUIComponent::genRandName(), "",
+                                  // The box of the board's dark plate: a longer title takes a smaller font.
+                                  TextInfo(24, Vector2(224, 32), colour, false, false),
                                   Rectangle(cx - 128, cx + 128, worldPos.y + 263, worldPos.y + 231), 5,
                                   UILabel::ALIGN_CENTER);
+    setTextOnOneLine(m_titleLabel, getLocaleString(title), 24, 12);
     m_titleLabel->setVisible(false);
 }
 

@@ -7,3 +7,15 @@ if(ZEM_HOSTS_TEST_SOURCES AND TARGET zem-cli)
   add_dependencies(test_hosts zem-cli)
   gtest_discover_tests(test_hosts DISCOVERY_TIMEOUT 120)
 endif()
+
+# A story level played through zem-cli --control by a small Python driver (targets found in
+# the dumped description, every action a touch).
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND AND TARGET zem-cli)
+  foreach(scenario win lose)
+    add_test(NAME CliStoryDriver.${scenario}
+      COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_CURRENT_LIST_DIR}/play_story.py
+        --cli $<TARGET_FILE:zem-cli> --assets ${CMAKE_SOURCE_DIR}/assets ${scenario})
+    set_tests_properties(CliStoryDriver.${scenario} PROPERTIES TIMEOUT 120)
+  endforeach()
+endif()

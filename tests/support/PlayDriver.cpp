@@ -4,12 +4,28 @@
 #include <cmath>
 
 #include "app/Entries.h"
+#include "engine/Globals.h"
 #include "game/states/DescribeWorld.h"
+#include "game/states/StateManager.h"
 
 namespace ZemTest {
 
 void PlayDriver::frames(int n) {
     for (int i = 0; i < n; ++i) nativeRender();
+}
+
+void PlayDriver::idle(int n) {
+    for (int i = 0; i < n; ++i)
+        if (Zem::StateManager* states = Zem::StateManager::getSingletonPtr()) states->update(Zem::animationInterval);
+}
+
+bool PlayDriver::idleUntil(std::function<bool(json const&)> const& done, int limit) {
+    for (int i = 0; i <= limit; i += 30) {
+        if (done(describe())) return true;
+        idle(29);
+        frames(1);
+    }
+    return done(describe());
 }
 
 bool PlayDriver::until(std::function<bool(json const&)> const& done, int limit) {
@@ -57,7 +73,8 @@ PlayDriver::json PlayDriver::playToTheEnd(int taps) {
 }
 
 PlayDriver::json PlayDriver::scrollToAnswer(json d) {
-    for (int tries = 0; tries < 12 && answering(d).empty() && !d["world"].is_null(); ++tries) {
+    // Dirt on the screen makes each drag stiffer: a player drags more often.
+    for (int tries = 0; tries < 40 && answering(d).empty() && !d["world"].is_null(); ++tries) {
         // The nearest answering object, wherever it lies.
         float best = 0;
         bool found = false;
@@ -73,7 +90,8 @@ PlayDriver::json PlayDriver::scrollToAnswer(json d) {
         if (!found) break;
         const float step = std::max(-middle * 0.8f, std::min(middle * 0.8f, best));
         drag(middle + step / 2, 160, middle - step / 2, 160, 8);
-        frames(30);  // the view settles
+        idle(29);  // the view settles
+        frames(1);
         d = describe();
     }
     return d;
@@ -95,6 +113,22 @@ PlayDriver::json const* PlayDriver::dialogWidget(json const& d, std::string cons
 PlayDriver::json PlayDriver::settleDialog() {
     until([](json const& j) { return j["dialog"].is_null() || j["dialog"]["shown"] == true; }, 90);
     return describe();
+}
+
+int PlayDriver::findAll(int limit) {
+    json d = describe();
+    int taps = 0;
+    while (!d["world"].is_null() && d["world"]["mode"] == "play" && taps < limit) {
+        d = scrollToAnswer(d);
+        auto right = answering(d);
+        if (right.empty()) break;
+        tapAt(right[0]);
+        ++taps;
+        // The fade takes the find out after a second; then the stage may advance.
+        frames(32);
+        d = describe();
+    }
+    return taps;
 }
 
 bool PlayDriver::startLevel() {

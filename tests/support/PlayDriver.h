@@ -19,6 +19,11 @@ public:
 
     // Draws n frames (each advances the game by the fixed step).
     virtual void frames(int n);
+    // n game steps without drawing (a long wait: the same fixed steps as frames, the same
+    // game, a fraction of the time).
+    void idle(int n);
+    // Steps until `done` holds, drawing only every 30th, at most `limit`; whether it came true.
+    bool idleUntil(std::function<bool(json const&)> const& done, int limit);
     // Frames until `done` holds for the description, at most `limit`; whether it came true.
     bool until(std::function<bool(json const&)> const& done, int limit);
     virtual json describe() const;
@@ -46,6 +51,9 @@ public:
 
     // Frames until the active dialog (if any) is in place; the description then.
     json settleDialog();
+    // Right taps (dragging the field to them) while the level is played and something
+    // answers an open objective, each find left a second to fade out; the number of taps.
+    int findAll(int limit = 60);
     // On the pre-start screen: taps the Enter button; then waits out the count-down.
     // Whether the level is being played.
     bool startLevel();

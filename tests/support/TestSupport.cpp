@@ -82,6 +82,8 @@ TempDir::~TempDir() {
 std::string assetsDir() { return ZEM_ASSETS_DIR; }
 std::string sourceDir() { return ZEM_SOURCE_DIR; }
 
+std::string screenshotsDir() { return ZEM_SCREENSHOTS_DIR; }
+
 void ServicesFixture::SetUp() {
     tmp = std::make_unique<TempDir>();
     files = std::make_unique<Zem::DirectoryFileSystem>(assetsDir(), tmp->path() + "/data");

@@ -103,5 +103,8 @@ int pngColourCount(const std::string& pngBytes, int limit = 16);
 // The repository's packaged content folder.
 std::string assetsDir();
 std::string sourceDir();
+// The build folder's "screenshots": the suite's pictures of the screens, kept for a look
+// (docs/ holds a copy of them).
+std::string screenshotsDir();
 
 }  // namespace ZemTest

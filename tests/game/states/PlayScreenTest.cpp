@@ -10,7 +10,7 @@
 #include "game/states/DescribeWorld.h"
 #include "game/states/StateManager.h"
 #include "engine/services/HostBridge.h"
-#include "tests/support/PlayDriver.h"
+#include "tests/support/GameFixture.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Zem;
@@ -18,18 +18,8 @@ using json = nlohmann::json;
 
 namespace {
 
-class PlayScreenTest : public ZemTest::GLFixture {
+class PlayScreenTest : public ZemTest::GameFixture {
 protected:
-    void SetUp() override {
-        GLFixture::SetUp();
-        host.add(HOST_RENDERER, "getIsSupportNPOT", "()Z", [](const HostArgs&) { return HostValue::ofBool(true); });
-        setStartupSeed(5);
-        nativeInit(kWidth, kHeight);
-    }
-    void TearDown() override {
-        clearStartupSeed();
-        GLFixture::TearDown();
-    }
     // Opens the play screen with the data word and waits out the count-down.
     json play(int data) {
         StateManager::getSingleton().newSetState(2, stateDataFromInt(data), false, true);
@@ -57,7 +47,6 @@ protected:
         return double(lit) / (px.size() / 4);
     }
 
-    ZemTest::PlayDriver driver;
 };
 
 TEST_F(PlayScreenTest, StoryLevelIsBuiltShownAndPlayedTapByTap) {
@@ -127,18 +116,9 @@ namespace {
 TEST_F(PlayScreenTest, StoryLevelIsPlayedToAWin) {
     json d = play(0);
     const int stages = d["world"]["maxStage"];
-    int taps = 0;
-    while (d["world"]["mode"] == "play" && taps < 60) {
-        d = driver.scrollToAnswer(d);
-        auto right = ZemTest::PlayDriver::answering(d);
-        ASSERT_FALSE(right.empty()) << "nothing to find at stage " << d["world"]["stage"];
-        driver.tapAt(right[0]);
-        ++taps;
-        // The fade takes the find out after a second; then the stage may advance.
-        driver.frames(32);
-        d = driver.describe();
-    }
-    EXPECT_EQ(d["world"]["mode"], "win");
+    const int taps = driver.findAll();
+    d = driver.describe();
+    EXPECT_EQ(d["world"]["mode"], "win") << "nothing to find at stage " << d["world"]["stage"];
     EXPECT_EQ(d["world"]["stage"], stages);
     EXPECT_EQ(d["world"]["wrongTaps"], 0);
     EXPECT_EQ(d["world"]["found"], taps);

@@ -10,7 +10,7 @@
 #include "game/states/StateManager.h"
 #include "game/ui/MessageUI.h"
 #include "game/ui/ModuleUI.h"
-#include "tests/support/PlayDriver.h"
+#include "tests/support/GameFixture.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Zem;
@@ -18,22 +18,15 @@ using json = nlohmann::json;
 
 namespace {
 
-class DialogPlayTest : public ZemTest::GLFixture {
+class DialogPlayTest : public ZemTest::GameFixture {
 protected:
     void SetUp() override {
-        GLFixture::SetUp();
-        host.add(HOST_RENDERER, "getIsSupportNPOT", "()Z", [](const HostArgs&) { return HostValue::ofBool(true); });
-        setStartupSeed(5);
-        nativeInit(kWidth, kHeight);
+        GameFixture::SetUp();
         StateManager::getSingleton().newSetState(2, nullptr, false, true);
         driver.frames(1);
         // The pre-start screen waits for the player; on first play the tutorial follows.
         ASSERT_TRUE(driver.startLevel());
         ASSERT_TRUE(driver.closeTutorial());
-    }
-    void TearDown() override {
-        clearStartupSeed();
-        GLFixture::TearDown();
     }
     // A visible widget of the screen's window by picture, or null.
     static json const* byPicture(json const& d, std::string const& picture) {
@@ -49,7 +42,6 @@ protected:
         return nullptr;
     }
 
-    ZemTest::PlayDriver driver;
 };
 
 TEST_F(DialogPlayTest, ThePauseMenuPausesBuysAndResumes) {

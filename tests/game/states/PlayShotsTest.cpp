@@ -1,0 +1,174 @@
+// The play screen as a player sees it, in the three languages at the phone and the wide
+// size: the pre-start screen, the count-down, a tutorial page, the field with a ripple, the
+// end frame won and lost, and (in the two Chinese languages, the only ones with story talks)
+// the talk after a won boss level. Every frame must be drawn and every visible widget must
+// lie inside the surface. The pictures go to the build folder's "screenshots"
+// (play_<scene>_<language>_<width>.png); docs/screens holds a copy.
+#include <GLES/gl.h>
+
+#include <filesystem>
+#include <string>
+#include <tuple>
+
+#include "app/Entries.h"
+#include "app/Seed.h"
+#include "engine/services/HostBridge.h"
+#include "game/player/PlayerRecord.h"
+#include "game/states/DescribeWorld.h"
+#include "engine/Globals.h"
+#include "engine/TextManager.h"
+#include "engine/ui/UIWindow.h"
+#include "game/states/StateBasicUI.h"
+#include "game/states/StateManager.h"
+#include "game/ui/ModuleUI.h"
+#include "tests/support/PlayDriver.h"
+#include "tests/support/TestSupport.h"
+
+using namespace Zem;
+using json = nlohmann::json;
+using ZemTest::PlayDriver;
+
+namespace {
+
+const char* const kLanguages[] = {"en", "cn", "zhk"};
+
+class PlayShotsTest : public ZemTest::ServicesFixture, public ::testing::WithParamInterface<std::tuple<int, int>> {
+protected:
+    void SetUp() override {
+        ServicesFixture::SetUp();
+        language = std::get<0>(GetParam());
+        width = std::get<1>(GetParam());
+        ASSERT_TRUE(gl.create(width, 320)) << gl.error();
+        glViewport(0, 0, width, 320);
+        const bool wide = width > 480;
+        host.add(HOST_RENDERER, "getIsSupportNPOT", "()Z", [](const HostArgs&) { return HostValue::ofBool(true); });
+        host.add(HOST_GAME_LOGIC, "isWideScreen", "()Z", [wide](const HostArgs&) { return HostValue::ofBool(wide); });
+        host.add(HOST_ANALYTIC_KIT, "getConfigString", "(Ljava/lang/String;)Ljava/lang/String;",
+                 [](const HostArgs& a) { return HostValue::ofString(a[0].s == "ShowStory" ? "1" : ""); });
+        system.setLanguage(language);
+        setStartupSeed(5);
+        nativeInit(width, 320);
+    }
+    void TearDown() override {
+        clearStartupSeed();
+        gl.destroyContext();
+        ServicesFixture::TearDown();
+    }
+    PlayerRecord& record() { return *PlayerRecord::getInstance(); }
+
+    // Writes the frame, checks it is drawn and that no visible widget leaves the surface.
+    void shot(std::string const& scene) {
+        SCOPED_TRACE(scene);
+        const std::string dir = ZemTest::screenshotsDir();
+        std::filesystem::create_directories(dir);
+        const std::string name = "play_" + scene + "_" + kLanguages[language] + "_" + std::to_string(width) + ".png";
+        ASSERT_TRUE(gl.savePng(dir + "/" + name));
+        std::vector<unsigned char> px(size_t(width) * 320 * 4);
+        glReadPixels(0, 0, width, 320, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        size_t lit = 0;
+        for (size_t i = 0; i < px.size(); i += 4) lit += (px[i] | px[i + 1] | px[i + 2]) > 24;
+        EXPECT_GT(double(lit) / (px.size() / 4), 0.6);
+        // Every text drawn (labels and captions of the screen's window and of the dialog)
+        // lies on the screen (a text's bitmap may pass its ink by 2 units: the skill counts
+        // stand at the bottom edge).
+        auto const* screen = dynamic_cast<StateBasicUI const*>(StateManager::getSingleton().currentState());
+        ASSERT_NE(screen, nullptr);
+        std::vector<UIWindow const*> windows = {screen->getUIWindow()};
+        if (ModuleUI::s_moduleUI) windows.push_back(ModuleUI::s_window);
+        for (UIWindow const* w : windows)
+            for (Placed const& t : texts(*w))
+                EXPECT_TRUE(t.box.left >= -2 && t.box.right <= phoneSize.x + 2 && t.box.bottom >= -2 &&
+                            t.box.top <= phoneSize.y + 2)
+                    << "\"" << t.what << "\" at " << t.box.left << ".." << t.box.right << " x " << t.box.bottom << ".."
+                    << t.box.top;
+    }
+    struct Placed {
+        std::string what;
+        Rectangle box;
+    };
+    // Drawn rectangles of the visible texts of a window (design units).
+    static std::vector<Placed> texts(UIWindow const& w) {
+        std::vector<Placed> out;
+        for (IUIComponent* c : w.getSorted()) {
+            if (!c->isVisible()) continue;
+            TextInfo const* e = nullptr;
+            Vector2 p;
+            std::string what;
+            if (auto* l = dynamic_cast<UILabel*>(c)) {
+                e = l->getTextEntry(), p = l->getPosFromAlignType(), what = e ? e->text : "";
+            } else if (auto* b = dynamic_cast<UIButton*>(c)) {
+                e = b->getCaptionEntry(), p = b->getCaptionPosition(), what = b->getText();
+            }
+            if (!e || e->text.empty()) continue;
+            p = p - w.getOffset();
+            out.push_back({what, Rectangle(p.x, p.x + e->size.x, p.y + e->size.y, p.y)});
+        }
+        return out;
+    }
+    void play(int stage) {
+        record().m_curWorld = 1;
+        record().m_curStage = stage;
+        StateManager::getSingleton().newSetState(2, stateDataFromInt(0), false, true);
+        driver.frames(1);
+    }
+    void win() {
+        driver.findAll();
+        ASSERT_EQ(driver.describe()["world"]["mode"], "win");
+    }
+
+    int language = 0, width = 480;
+    Zem::HeadlessGL gl;
+    PlayDriver driver;
+};
+
+TEST_P(PlayShotsTest, ThePlayScreenFromItsStartToItsEnds) {
+    // A first level: the pre-start screen, the count-down, the tutorial.
+    play(1);
+    shot("prestart");
+    const json start = driver.describe();
+    json const* enter = PlayDriver::widget(start, "EnterBtn");
+    ASSERT_NE(enter, nullptr);
+    driver.tapAt(*enter);
+    driver.frames(70);
+    shot("countdown");
+    ASSERT_TRUE(driver.until([](json const& j) { return j["world"]["mode"] == "play"; }, 120));
+    driver.settleDialog();
+    shot("tutorial");
+    ASSERT_TRUE(driver.closeTutorial());
+
+    // The field dragged and let go: the ripple runs from the finger.
+    driver.drag(420, 160, 300, 160, 6);
+    driver.frames(3);
+    shot("ripple");
+    win();
+    ASSERT_TRUE(driver.until([](json const& d) { return PlayDriver::widget(d, "_ContinueBtn") != nullptr; }, 120));
+    driver.frames(240);
+    shot("won");
+
+    // The next stage lost by waiting.
+    play(2);
+    ASSERT_TRUE(driver.startLevel());
+    ASSERT_TRUE(driver.idleUntil([](json const& j) { return j["world"]["mode"] == "lose"; }, 30 * 140));
+    ASSERT_TRUE(driver.until([](json const& d) { return PlayDriver::widget(d, "_ContinueBtn") != nullptr; }, 120));
+    driver.frames(120);
+    shot("lost");
+
+    // The boss level: the boss beside the player on the pre-start screen, and its talk after
+    // the win (story talks exist in the Chinese languages only).
+    play(6);
+    shot("boss");
+    ASSERT_TRUE(driver.startLevel());
+    if (language == 0) return;
+    win();
+    driver.frames(2);
+    shot("talk");
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndSizes, PlayShotsTest,
+                         ::testing::Combine(::testing::Values(0, 1, 2), ::testing::Values(480, 568)),
+                         [](::testing::TestParamInfo<std::tuple<int, int>> const& info) {
+                             return std::string(kLanguages[std::get<0>(info.param)]) + "_" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
+
+}  // namespace

@@ -1,0 +1,172 @@
+// Story levels of every kind played end to end on the offscreen surface with the pack: the
+// play screen opened by the state request, the level started on its pre-start screen,
+// played by touches found through the world description, and its end frame left through
+// its buttons; the record then holds what the frame counted.
+#include <algorithm>
+#include <string>
+
+#include "app/Entries.h"
+#include "app/Seed.h"
+#include "engine/services/HostBridge.h"
+#include "game/player/PlayerRecord.h"
+#include "game/states/DescribeWorld.h"
+#include "game/states/StateManager.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/TestSupport.h"
+
+using namespace Zem;
+using json = nlohmann::json;
+using ZemTest::PlayDriver;
+
+namespace {
+
+class StoryPlayTest : public ZemTest::GameFixture {
+protected:
+    PlayerRecord& record() { return *PlayerRecord::getInstance(); }
+    // A returning player at this stage of world 1 who has seen the tutorial (what the level
+    // map leaves in the record before it opens the level).
+    void at(int stage) {
+        record().m_isNew = 0;
+        record().m_tutorialDone = 1;
+        record().m_curWorld = 1;
+        record().m_curStage = stage;
+    }
+    // Opens the play screen and starts the level as a player does.
+    json open(int data) {
+        StateManager::getSingleton().newSetState(2, stateDataFromInt(data), false, true);
+        driver.frames(1);
+        json d = driver.describe();
+        EXPECT_EQ(d["world"]["mode"], "begin");
+        EXPECT_NE(PlayDriver::widget(d, "EnterBtn"), nullptr);
+        EXPECT_TRUE(driver.startLevel());
+        driver.closeTutorial();
+        return driver.describe();
+    }
+    // The end frame is up and has counted everything in: it pops in, lights its stars and
+    // counts the experience in 30 steps.
+    json endFrameCounted() {
+        EXPECT_TRUE(driver.until([](json const& d) { return PlayDriver::widget(d, "_ContinueBtn") != nullptr; }, 120));
+        driver.frames(240);
+        return driver.describe();
+    }
+    static std::string caption(json const& d, const char* name) {
+        json const* w = PlayDriver::widget(d, name);
+        return w ? (*w)["caption"].get<std::string>() : std::string("<none>");
+    }
+
+};
+
+TEST_F(StoryPlayTest, ANormalLevelWonByTapsCountsItsRewardAndOpensTheNextStage) {
+    at(1);
+    const int exp = record().m_exp, level = record().m_level, coins = record().m_coin;
+    open(0);
+    const int finds = driver.findAll();
+    json d = driver.describe();
+    EXPECT_EQ(d["world"]["mode"], "win");
+    EXPECT_EQ(d["world"]["found"], finds);
+    EXPECT_EQ(d["world"]["wrongTaps"], 0);
+    d = endFrameCounted();
+    saveShot("story-won");
+    // Experience (100 for the win, counted in steps) and the stars' coins are in the record.
+    EXPECT_TRUE(record().m_level > level || record().m_exp >= exp + 100);
+    EXPECT_GT(record().m_coin, coins);
+    EXPECT_EQ(caption(d, "_CoinLabel"), std::to_string(record().m_coin));
+    driver.tapAt(*PlayDriver::widget(d, "_ContinueBtn"));
+    EXPECT_EQ(record().m_curStage, 2);
+    EXPECT_EQ(record().m_curWorld, 1);
+}
+
+TEST_F(StoryPlayTest, ALevelLostByWaitingShowsTheLostFrameAndItsMenuAsks) {
+    at(1);
+    json d = open(0);
+    // Waiting (a wrong tap's cost and a drag are PlayScreenTest's): the clock runs out, the
+    // last chance passes, the level is lost.
+    ASSERT_TRUE(driver.idleUntil([](json const& j) { return j["world"]["mode"] == "pre-lose"; }, 30 * 130));
+    ASSERT_TRUE(driver.idleUntil([](json const& j) { return j["world"]["mode"] == "lose"; }, 30 * 6));
+    d = endFrameCounted();
+    saveShot("story-lost");
+    EXPECT_EQ(caption(d, "_ContinueBtn"), "Restart X3");
+    // Back to the menu: the host asks, "Yes" restarts the adventure.
+    driver.tapAt(*PlayDriver::widget(d, "_MenuBtn"));
+    ASSERT_EQ(host.count("showCustomMessageBox"), 1);
+    record().m_curStage = 4;
+    nativeOnCustomDialogBtnOK();
+    EXPECT_EQ(record().m_curStage, 1);
+}
+
+TEST_F(StoryPlayTest, ATreasureLevelIsWonByTheClockWithTheCoinsFound) {
+    at(3);
+    json d = open(0);
+    EXPECT_EQ(d["world"]["levelType"], 1);
+    EXPECT_TRUE(d["world"]["objectives"].empty());
+    // Coins and boxes, never a bomb, until the clock runs out.
+    const int coins = record().m_coin;
+    int taps = 0;
+    while (d["world"]["mode"] == "play" && taps < 12) {
+        json const* pick = nullptr;
+        for (json const& o : d["world"]["objects"])
+            if (o["onScreen"] && !o["locked"] && (o["type"] == "coin" || o["type"] == "box")) pick = &o;
+        if (!pick) break;
+        driver.tapAt(*pick);
+        ++taps;
+        driver.frames(40);
+        d = driver.describe();
+    }
+    EXPECT_GT(taps, 0);
+    ASSERT_TRUE(driver.idleUntil([](json const& j) { return j["world"]["mode"] == "win"; }, 30 * 40));
+    d = endFrameCounted();
+    const int got = d["world"]["coinsGot"];
+    EXPECT_GT(got, 0);
+    EXPECT_GE(record().m_coin, coins + got);
+    EXPECT_TRUE(std::any_of(d["window"].begin(), d["window"].end(),
+                            [&](json const& w) { return w["caption"] == "Find " + std::to_string(got) + " coins"; }));
+    driver.tapAt(*PlayDriver::widget(d, "_ContinueBtn"));
+    EXPECT_EQ(record().m_curStage, 4);
+}
+
+TEST_F(StoryPlayTest, ABossLevelAttacksAndIsWonOnTheWorldsLastStage) {
+    at(6);
+    json d = open(0);
+    EXPECT_EQ(d["world"]["levelType"], 2);
+    // The boss throws at the player while the level is played.
+    ASSERT_TRUE(driver.idleUntil([](json const& j) { return j["world"]["dirts"].get<int>() > 0; }, 30 * 25));
+    driver.findAll();
+    ASSERT_EQ(driver.describe()["world"]["mode"], "win") << driver.describe()["world"]["objectives"].dump();
+    d = endFrameCounted();
+    saveShot("boss-won");
+    // The world's last stage: the world messages, then the world selection of the next world.
+    driver.tapAt(*PlayDriver::widget(d, "_ContinueBtn"));
+    for (int i = 0; i < 4 && !driver.settleDialog()["dialog"].is_null(); ++i) {
+        json m = driver.describe();
+        json const* ok = nullptr;
+        for (json const& w : m["dialog"]["widgets"])
+            if (w["caption"] == "OK") ok = &w;
+        ASSERT_NE(ok, nullptr);
+        driver.tapAt(*ok);
+    }
+    driver.until([](json const& j) { return j["dialog"].is_null(); }, 40);
+    EXPECT_EQ(record().m_curWorld, 2);
+    EXPECT_EQ(record().m_curStage, 1);
+}
+
+TEST_F(StoryPlayTest, AnEndlessRunEndsWithTheClockAndKeepsItsBest) {
+    at(1);
+    json d = open(10);
+    EXPECT_EQ(d["world"]["levelType"], 3);
+    const int finds = driver.findAll(8);
+    EXPECT_EQ(driver.describe()["world"]["found"], finds);
+    // Finds add time up to the endless cap (100 s, at half the frame step).
+    ASSERT_TRUE(driver.idleUntil([](json const& j) { return j["world"]["mode"] == "win"; }, 30 * 220));
+    d = endFrameCounted();
+    saveShot("endless-over");
+    EXPECT_EQ(record().m_endlessMaxScore, finds);
+    // Again: a fresh endless run.
+    driver.tapAt(*PlayDriver::widget(d, "_ContinueBtn"));
+    driver.frames(2);
+    d = driver.describe();
+    EXPECT_EQ(d["world"]["levelType"], 3);
+    EXPECT_EQ(d["world"]["mode"], "begin");
+    EXPECT_EQ(d["world"]["found"], 0);
+}
+
+}  // namespace
