@@ -271,6 +271,8 @@ void MultiPlayWorld::onFailSkillBtnClick(IUIComponent const*) { pauseGame(); }
 
 void MultiPlayWorld::onRecordChange(int kind) {
     if (kind == RECORD_CHANGE_BOMB && m_throwButton) m_throwButton->setCount(m_player->m_bombItemNum);
+    // The last finds' coins land after the end was saved: each is kept as it lands.
+    if (kind == RECORD_CHANGE_COIN && isEnd(m_mode) && !m_tearingDown) m_player->save();
     World::onRecordChange(kind);
 }
 

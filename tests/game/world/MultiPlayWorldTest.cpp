@@ -374,6 +374,11 @@ TEST_F(MultiPlayWorldTest, TheEndShowsTheResultFrameOncePaysOnceAndSavesTheCoins
         EXPECT_EQ(saved.m_coin, 100 + c.coins);
         ASSERT_NE(window->getButton("_leaveBtn"), nullptr);
 
+        // The coins of a find that land after the end are kept too.
+        w.addCoin(3);
+        ASSERT_TRUE(loadSaved(saved));
+        EXPECT_EQ(saved.m_coin, 103 + c.coins);
+
         // A second end, a late find's win or another peer's result, pays nothing more.
         MultiPlayerEndFrame* frame = w.resultFrame();
         w.win();
@@ -383,7 +388,7 @@ TEST_F(MultiPlayWorldTest, TheEndShowsTheResultFrameOncePaysOnceAndSavesTheCoins
         w.updateWin(1.0f / 30);
         w.updateLose(1.0f / 30);
         EXPECT_EQ(w.resultFrame(), frame);
-        EXPECT_EQ(record().m_coin, 100 + c.coins);
+        EXPECT_EQ(record().m_coin, 103 + c.coins);
 
         nlohmann::json result = describeWorldJson()["online"]["result"];
         EXPECT_EQ(result["won"], c.won);
