@@ -3,16 +3,12 @@
 // the program run again on the same folder finds the player, the settings, the language and
 // the level as they were left.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "tests/hosts/CliPlayer.h"
 #include "tests/support/MenuWalk.h"
 #include "tests/support/PlayDriver.h"
 #include "tests/support/TestSupport.h"
@@ -21,83 +17,19 @@ namespace {
 
 using json = nlohmann::json;
 
-// One zem-cli process in --control mode, spoken to through pipes, driven as the in-process
-// driver drives the game: frames, the description and touches become commands.
-class CliDriver : public ZemTest::PlayDriver {
-public:
-    explicit CliDriver(std::string const& dataDir) {
-        int in[2], out[2];
-        if (pipe(in) != 0 || pipe(out) != 0) return;
-        m_pid = fork();
-        if (m_pid == 0) {
-            dup2(in[0], 0);
-            dup2(out[1], 1);
-            FILE* quiet = std::freopen("/dev/null", "w", stderr);
-            (void)quiet;
-            close(in[1]);
-            close(out[0]);
-            const std::string assets = ZemTest::assetsDir();
-            execl(ZEM_CLI_PATH, ZEM_CLI_PATH, "--control", "--seed", "11", "--name", "Ann", "--assets", assets.c_str(),
-                  "--data-dir", dataDir.c_str(), nullptr);
-            _exit(127);
-        }
-        close(in[0]);
-        close(out[1]);
-        m_to = fdopen(in[1], "w");
-        m_from = fdopen(out[0], "r");
-    }
-    ~CliDriver() override {
-        if (m_to) std::fclose(m_to);
-        if (m_from) std::fclose(m_from);
-        if (m_pid > 0) {
-            int status = 0;
-            if (waitpid(m_pid, &status, WNOHANG) == 0) {
-                kill(m_pid, SIGTERM);
-                waitpid(m_pid, &status, 0);
-            }
-        }
-    }
-    bool alive() const { return m_to && m_from; }
-    std::string command(std::string const& line) const {
-        std::fprintf(m_to, "%s\n", line.c_str());
-        std::fflush(m_to);
-        std::string answer;
-        for (int c; (c = std::fgetc(m_from)) != EOF && c != '\n';) answer += char(c);
-        return answer;
-    }
-
-    void frames(int n) override {
-        if (n > 0) command("step " + std::to_string(n));
-    }
-    json describe() const override {
-        const std::string line = command("dump");
-        return json::parse(line, nullptr, false);
-    }
-    void tap(float x, float y) override {
-        command("tap " + num(x) + " " + num(y));
-        frames(1);
-    }
-    void drag(float x0, float y0, float x1, float y1, int steps) override {
-        command("down 0 " + num(x0) + " " + num(y0));
-        for (int i = 1; i <= steps; ++i)
-            command("move 0 " + num(x0 + (x1 - x0) * i / steps) + " " + num(y0 + (y1 - y0) * i / steps));
-        command("up 0 " + num(x1) + " " + num(y1));
-        frames(1);
-    }
-
-private:
-    static std::string num(float v) { return std::to_string(int(v)); }
-
-    pid_t m_pid = -1;
-    FILE* m_to = nullptr;
-    FILE* m_from = nullptr;
-};
+// zem-cli in --control mode on that data folder.
+ZemTest::CliPlayer program(std::string const& dataDir) {
+    return ZemTest::CliPlayer(ZEM_CLI_PATH,
+                              {"--control", "--seed", "11", "--name", "Ann", "--assets", ZemTest::assetsDir(),
+                               "--data-dir", dataDir},
+                              {}, dataDir + ".log");
+}
 
 TEST(MenuWalkCliTest, AFreshStartWalksTheMenusAndARestartFindsThemAsLeft) {
     ZemTest::TempDir tmp;
     const std::string data = tmp.file("data");
     {
-        CliDriver game(data);
+        ZemTest::CliPlayer game = program(data);
         ASSERT_TRUE(game.alive());
         ZemTest::MenuWalk walk(game);
         ASSERT_TRUE(walk.reach(1, 2));
@@ -106,7 +38,7 @@ TEST(MenuWalkCliTest, AFreshStartWalksTheMenusAndARestartFindsThemAsLeft) {
         EXPECT_EQ(game.command("quit"), "ok bye");
     }
     {
-        CliDriver game(data);
+        ZemTest::CliPlayer game = program(data);
         ASSERT_TRUE(game.alive());
         ZemTest::MenuWalk walk(game);
         ASSERT_TRUE(walk.reach(1, 2));
