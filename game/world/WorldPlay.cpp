@@ -31,6 +31,7 @@
 #include "game/ui/ObjectiveListUI.h"
 #include "game/ui/UIPauseMenu.h"
 #include "platform/AnalyticsKit.h"
+#include "platform/HostScreens.h"
 
 namespace Zem {
 
@@ -449,6 +450,8 @@ void World::onRecordChange(int kind) {
 }
 
 void World::pauseGame() {
+    // The channel's own pause banner, on the build that has one.
+    if (is91Market()) show91Pause();
     if (m_mode != LEVEL_PLAY) return;
     m_active = false;
     _hideAllUI();

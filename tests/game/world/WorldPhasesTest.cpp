@@ -237,6 +237,19 @@ TEST_F(WorldPhasesTest, PauseHidesTheHudAndStopsTheWarning) {
     EXPECT_TRUE(w.m_blinking);
 }
 
+TEST_F(WorldPhasesTest, PauseShowsTheChannelsPauseBannerOnItsBuild) {
+    for (bool market91 : {false, true}) {
+        SCOPED_TRACE(market91);
+        host.add(HOST_GAME_LOGIC, "is91Market", "()Z",
+                 [market91](const HostArgs&) { return HostValue::ofBool(market91); });
+        World& w = playing(0);
+        const int before = host.count("show91Pause");
+        w.onPauseBtnClick(nullptr);
+        EXPECT_EQ(host.count("show91Pause") - before, market91 ? 1 : 0);
+        EXPECT_FALSE(w.m_active);
+    }
+}
+
 TEST_F(WorldPhasesTest, MusicByLevelTypeAndWeatherByWorld) {
     LevelInfoManager::init();  // the pack's levels: world 1 snows, world 2 rains
     struct Case {
