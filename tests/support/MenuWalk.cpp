@@ -47,7 +47,7 @@ bool MenuWalk::dialogsClosed(int limit) {
     return closed;
 }
 
-bool MenuWalk::walkFromAFreshStart(std::function<void()> const& firstStart) {
+bool MenuWalk::toTheFirstLevel(std::function<void()> const& firstStart) {
     PlayDriver& g = m_driver;
     json d = g.describe();
     EXPECT_EQ(d["state"], 1);
@@ -80,15 +80,11 @@ bool MenuWalk::walkFromAFreshStart(std::function<void()> const& firstStart) {
     // finishes the tutorial mission; then played to a win.
     EXPECT_TRUE(g.startLevel());
     g.closeTutorial();
-    if (!answer("OK") || !dialogsClosed()) return false;
-    d = g.playToTheEnd(60);
-    EXPECT_EQ(d["world"]["mode"], "win") << "found " << d["world"]["found"] << " wrong " << d["world"]["wrongTaps"]
-                                         << " stage " << d["world"]["stage"] << " of " << d["world"]["maxStage"]
-                                         << " camera " << d["world"]["camera"] << " objectives "
-                                         << d["world"]["objectives"] << " dialog " << d["dialog"];
-    if (d["world"]["mode"] != "win") return false;
-    // The end frame counts up; every dialog of the win answered, its continue button leads
-    // to the next stage's map.
+    return answer("OK") && dialogsClosed();
+}
+
+bool MenuWalk::toTheEndFrame() {
+    PlayDriver& g = m_driver;
     const bool frame = g.until(
         [&](json const& d) {
             if (d["dialog"].is_object()) {
@@ -102,6 +98,21 @@ bool MenuWalk::walkFromAFreshStart(std::function<void()> const& firstStart) {
     EXPECT_TRUE(frame) << "no end frame";
     if (!frame) return false;
     g.frames(30 * 4);
+    return true;
+}
+
+bool MenuWalk::walkFromAFreshStart(std::function<void()> const& firstStart) {
+    PlayDriver& g = m_driver;
+    if (!toTheFirstLevel(firstStart)) return false;
+    json d = g.playToTheEnd(60);
+    EXPECT_EQ(d["world"]["mode"], "win") << "found " << d["world"]["found"] << " wrong " << d["world"]["wrongTaps"]
+                                         << " stage " << d["world"]["stage"] << " of " << d["world"]["maxStage"]
+                                         << " camera " << d["world"]["camera"] << " objectives "
+                                         << d["world"]["objectives"] << " dialog " << d["dialog"];
+    if (d["world"]["mode"] != "win") return false;
+    // The end frame counts up; every dialog of the win answered, its continue button leads
+    // to the next stage's map.
+    if (!toTheEndFrame()) return false;
     if (!tap("name", "_ContinueBtn") || !reach(4, 30 * 4)) return false;
     EXPECT_EQ(g.describe()["levelMap"]["stage"], 2);
 

@@ -32,6 +32,15 @@ public:
     // Frames until no dialog is up.
     bool dialogsClosed(int limit = 60);
 
+    // From the start menu of a new player to the first level in play: the first start (the
+    // host's screen answered by `firstStart`) and its welcome, world 1's card, the walk on its
+    // map with the talk and the mission offered, the level's pre-start screen and count-down,
+    // the tutorial closed and its finished mission answered. False at the first step that
+    // failed.
+    bool toTheFirstLevel(std::function<void()> const& firstStart);
+    // After a level's end: the dialogs of the end answered with OK, the end frame up and its
+    // count over.
+    bool toTheEndFrame();
     // From the start menu of a new player: the first start (the host's screen answered by
     // `firstStart`), world 1, its map with the talk and the mission offered, the first level
     // with its tutorial played to a win, the next stage's map, back to the start menu (the

@@ -115,22 +115,6 @@ PlayDriver::json PlayDriver::settleDialog() {
     return describe();
 }
 
-int PlayDriver::findAll(int limit) {
-    json d = describe();
-    int taps = 0;
-    while (!d["world"].is_null() && d["world"]["mode"] == "play" && taps < limit) {
-        d = scrollToAnswer(d);
-        auto right = answering(d);
-        if (right.empty()) break;
-        tapAt(right[0]);
-        ++taps;
-        // The fade takes the find out after a second; then the stage may advance.
-        frames(32);
-        d = describe();
-    }
-    return taps;
-}
-
 bool PlayDriver::startLevel() {
     json d = describe();
     if (json const* enter = widget(d, "EnterBtn")) tapAt(*enter);

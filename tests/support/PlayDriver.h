@@ -51,9 +51,6 @@ public:
 
     // Frames until the active dialog (if any) is in place; the description then.
     json settleDialog();
-    // Right taps (dragging the field to them) while the level is played and something
-    // answers an open objective, each find left a second to fade out; the number of taps.
-    int findAll(int limit = 60);
     // On the pre-start screen: taps the Enter button; then waits out the count-down.
     // Whether the level is being played.
     bool startLevel();

@@ -116,7 +116,7 @@ namespace {
 TEST_F(PlayScreenTest, StoryLevelIsPlayedToAWin) {
     json d = play(0);
     const int stages = d["world"]["maxStage"];
-    const int taps = driver.findAll();
+    const int taps = driver.playToTheEnd(60)["world"]["found"];
     d = driver.describe();
     EXPECT_EQ(d["world"]["mode"], "win") << "nothing to find at stage " << d["world"]["stage"];
     EXPECT_EQ(d["world"]["stage"], stages);

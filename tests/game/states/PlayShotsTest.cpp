@@ -112,7 +112,7 @@ protected:
         driver.frames(1);
     }
     void win() {
-        driver.findAll();
+        driver.playToTheEnd(60);
         ASSERT_EQ(driver.describe()["world"]["mode"], "win");
     }
 

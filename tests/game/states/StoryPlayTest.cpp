@@ -60,7 +60,7 @@ TEST_F(StoryPlayTest, ANormalLevelWonByTapsCountsItsRewardAndOpensTheNextStage) 
     at(1);
     const int exp = record().m_exp, level = record().m_level, coins = record().m_coin;
     open(0);
-    const int finds = driver.findAll();
+    const int finds = driver.playToTheEnd(60)["world"]["found"];
     json d = driver.describe();
     EXPECT_EQ(d["world"]["mode"], "win");
     EXPECT_EQ(d["world"]["found"], finds);
@@ -130,7 +130,7 @@ TEST_F(StoryPlayTest, ABossLevelAttacksAndIsWonOnTheWorldsLastStage) {
     EXPECT_EQ(d["world"]["levelType"], 2);
     // The boss throws at the player while the level is played.
     ASSERT_TRUE(driver.idleUntil([](json const& j) { return j["world"]["dirts"].get<int>() > 0; }, 30 * 25));
-    driver.findAll();
+    driver.playToTheEnd(60);
     ASSERT_EQ(driver.describe()["world"]["mode"], "win") << driver.describe()["world"]["objectives"].dump();
     d = endFrameCounted();
     saveShot("boss-won");
@@ -153,7 +153,7 @@ TEST_F(StoryPlayTest, AnEndlessRunEndsWithTheClockAndKeepsItsBest) {
     at(1);
     json d = open(10);
     EXPECT_EQ(d["world"]["levelType"], 3);
-    const int finds = driver.findAll(8);
+    const int finds = driver.playToTheEnd(8)["world"]["found"];
     EXPECT_EQ(driver.describe()["world"]["found"], finds);
     // Finds add time up to the endless cap (100 s, at half the frame step).
     ASSERT_TRUE(driver.idleUntil([](json const& j) { return j["world"]["mode"] == "win"; }, 30 * 220));
