@@ -1,0 +1,96 @@
+// The shared-device screen drawn with the pack in the three languages at the phone and the
+// wide size: the count-down with both players' names, play, and both halves' result frames.
+// Every text of a half keeps to one line, a caption inside its button. The frames are written under
+// the test temp folder ("shots/double_<moment>_<language>_<width>.png") for a look.
+#include "engine/Globals.h"
+#include "engine/TextManager.h"
+#include "engine/ui/UIWindow.h"
+#include "game/states/StateDoublePlay.h"
+#include "game/ui/PlayerNameFrame.h"
+#include "game/ui/VSOneDeviceEndFrame.h"
+#include "game/world/DoublePlayWorld.h"
+#include "tests/game/states/MenuTestSupport.h"
+
+using namespace Zem;
+using json = nlohmann::json;
+
+namespace {
+
+class DoublePlayShotsTest : public ZemTest::MenuFixture, public ::testing::WithParamInterface<std::tuple<int, int>> {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        language = std::get<0>(GetParam());
+        width = std::get<1>(GetParam());
+        wide = width > 480;
+        system.setLanguage(language);
+        gl.destroyContext();
+        ASSERT_TRUE(gl.create(width, kHeight)) << gl.error();
+        glViewport(0, 0, width, kHeight);
+        Zem::setStartupSeed(3);
+        nativeInit(width, kHeight);
+        driver.frames(1);
+    }
+    void shoot(std::string const& moment) {
+        static const char* const kLanguages[] = {"en", "cn", "zhk"};
+        saveShot("double_" + moment + "_" + kLanguages[language] + "_" + std::to_string(width));
+        auto const* screen = dynamic_cast<StateDoublePlay*>(StateManager::getSingleton().currentState());
+        ASSERT_NE(screen, nullptr);
+        auto oneLine = [&](TextInfo const* entry, float width) {
+            ASSERT_NE(entry, nullptr);
+            const std::string what = "\"" + entry->text + "\" at " + moment;
+            EXPECT_LE(entry->size.y, 1.8f * (entry->fontSize + float(TextInfo::dSize))) << what << " wraps";
+            EXPECT_LE(entry->size.x, width + 1) << what;
+        };
+        for (int h = 0; h < 2; ++h) {
+            for (IUIComponent const* c : screen->getWindow(h)->getSorted()) {
+                auto const* b = dynamic_cast<UIButton const*>(c);
+                if (c->isVisible() && b && !b->getText().empty()) oneLine(b->getCaptionEntry(), b->getPlacement().width());
+            }
+            // The players' names, over the count-down and on the result frames.
+            DoublePlayWorld const& w = *DoublePlayWorld::s_world[h];
+            std::vector<PlayerNameFrame const*> names = {w.ownNameFrame(), w.rivalNameFrame()};
+            if (w.endFrame()) names.push_back(w.endFrame()->getNameFrame(0)), names.push_back(w.endFrame()->getNameFrame(1));
+            for (PlayerNameFrame const* n : names)
+                if (n->getNameLabel()->isVisible()) oneLine(n->getNameLabel()->getTextEntry(), 100);
+        }
+    }
+
+    int language = 0;
+    int width = 480;
+};
+
+TEST_P(DoublePlayShotsTest, TheSplitScreenAndItsResultFrames) {
+    StateManager::getSingleton().newSetState(8, nullptr, false, true);
+    driver.frames(40);
+    shoot("begin");
+    ASSERT_TRUE(driver.until(
+        [](json const& d) {
+            return d["doublePlay"]["halves"][0]["world"]["mode"] == "play" &&
+                   d["doublePlay"]["halves"][1]["world"]["mode"] == "play";
+        },
+        6 * 30));
+    driver.frames(10);
+    shoot("play");
+    // Player 1's clock runs out while player 0 has plenty: player 0 wins.
+    DoublePlayWorld::s_world[1]->m_timeLeft = 0.01f;
+    driver.frames(30);
+    json d = driver.describe();
+    ASSERT_EQ(d["doublePlay"]["halves"][0]["world"]["mode"], "win");
+    ASSERT_EQ(d["doublePlay"]["halves"][1]["world"]["mode"], "lose");
+    ASSERT_EQ(d["doublePlay"]["match"]["players"][0]["score"], 1);
+    shoot("result");
+    if (wide) {
+        UIWideScreenVSInfo const* strip = UIWideScreenVSInfo::s_instance;
+        ASSERT_NE(strip, nullptr);
+        EXPECT_EQ(strip->getScoreLabel(0)->getText(), "1");
+        EXPECT_EQ(strip->getScoreLabel(1)->getText(), "0");
+    } else {
+        EXPECT_EQ(UIWideScreenVSInfo::s_instance, nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndSizes, DoublePlayShotsTest,
+                         ::testing::Combine(::testing::Values(0, 1, 2), ::testing::Values(480, 568)));
+
+}  // namespace
