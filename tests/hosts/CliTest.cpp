@@ -311,3 +311,40 @@ TEST_F(CliDriverTest, ControlShotIsTheFrameAScriptShotTakes) {
     EXPECT_EQ(pngSize(a), std::make_pair(480, 320));
     EXPECT_EQ(a, b);
 }
+
+// The shared-device screen from the input script: two pointers, one on each half, at once.
+TEST_F(CliDriverTest, TwoPointersPlayTheTwoHalvesOfTheSharedScreen) {
+    // Where the halves' pause buttons are, from the description after the count-down.
+    int status = -1;
+    std::vector<std::string> lines = control("--seed 6 --state 8", "step 150\ndump\nquit\n", &status);
+    ASSERT_EQ(status, 0);
+    ASSERT_GE(lines.size(), 2u);
+    nlohmann::json d = nlohmann::json::parse(lines[1]);
+    ASSERT_EQ(d["state"], 8);
+    float at[2][2] = {};
+    for (int h = 0; h < 2; ++h) {
+        ASSERT_EQ(d["doublePlay"]["halves"][h]["world"]["mode"], "play");
+        bool found = false;
+        for (auto const& w : d["doublePlay"]["halves"][h]["window"])
+            if (w["name"] == "PauseBtn" + std::to_string(h)) at[h][0] = w["x"], at[h][1] = w["y"], found = true;
+        ASSERT_TRUE(found) << h;
+    }
+    // The left half's button is on the left, the right half's on the right.
+    EXPECT_LT(at[0][0], 240);
+    EXPECT_GT(at[1][0], 240);
+
+    // Both players press their pause buttons with a finger each, down together, up together.
+    auto point = [&](int h) { return std::to_string(at[h][0]) + " " + std::to_string(at[h][1]); };
+    std::string script = "151 down 0 " + point(0) + "\n151 down 1 " + point(1) + "\n152 up 1 " + point(1) +
+                         "\n152 up 0 " + point(0) + "\n153 dump " + tmp.file("both.json") + "\n";
+    CliRun r = cli("--seed 6 --state 8 --frames 154 --input " + quote(write("two.txt", script)), "two");
+    ASSERT_EQ(r.status, 0) << r.out;
+    nlohmann::json after = nlohmann::json::parse(readFile(tmp.file("both.json")));
+    EXPECT_TRUE(after["doublePlay"]["multiTouch"]);
+    for (int h = 0; h < 2; ++h) {
+        EXPECT_FALSE(after["doublePlay"]["halves"][h]["world"]["active"]) << h;
+        bool menu = false;
+        for (auto const& w : after["doublePlay"]["halves"][h]["window"]) menu = menu || w["name"] == "PauseMenu_MenuBtn";
+        EXPECT_TRUE(menu) << h;
+    }
+}
