@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Copies the suite's pictures of the play screen (written by the tests into
+# Copies the suite's pictures of the play screens (written by the tests into
 # BUILD/screenshots) into docs/screens for the README, made smaller with pngquant when it
 # is installed. Run the suite (or `ctest -R PlayShots` in the build folder) first.
 #
@@ -11,7 +11,8 @@ to=docs/screens
 [ -d "$from" ] || { echo "docs-screenshots.sh: no $from (run the tests first)" >&2; exit 1; }
 mkdir -p "$to"
 n=0
-for f in "$from"/play_*_en_*.png "$from"/play_talk_cn_*.png "$from"/vs_*_en_*.png; do
+for f in "$from"/play_*_en_*.png "$from"/play_talk_cn_*.png "$from"/vs_*_en_*.png \
+         "$from"/double_*_480.png "$from"/double_*_en_568.png; do
     [ -e "$f" ] || continue
     out=$to/$(basename "$f")
     if command -v pngquant >/dev/null; then

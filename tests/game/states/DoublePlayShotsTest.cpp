@@ -1,7 +1,13 @@
 // The shared-device screen drawn with the pack in the three languages at the phone and the
 // wide size: the count-down with both players' names, play, and both halves' result frames.
 // Every text of a half keeps to one line, a caption inside its button. The frames are written under
-// the test temp folder ("shots/double_<moment>_<language>_<width>.png") for a look.
+// the suite's screenshots folder ("double_<moment>_<language>_<width>.png") for a look and
+// for the README (scripts/docs-screenshots.sh).
+#include <GLES/gl.h>
+
+#include <filesystem>
+#include <vector>
+
 #include "engine/Globals.h"
 #include "engine/TextManager.h"
 #include "engine/ui/UIWindow.h"
@@ -33,7 +39,22 @@ protected:
     }
     void shoot(std::string const& moment) {
         static const char* const kLanguages[] = {"en", "cn", "zhk"};
-        saveShot("double_" + moment + "_" + kLanguages[language] + "_" + std::to_string(width));
+        const std::string dir = ZemTest::screenshotsDir();
+        std::filesystem::create_directories(dir);
+        ASSERT_TRUE(gl.savePng(dir + "/double_" + moment + "_" + kLanguages[language] + "_" + std::to_string(width) +
+                               ".png"));
+        // Both halves are drawn (and on a wide screen the strip between them).
+        std::vector<unsigned char> px(size_t(width) * kHeight * 4);
+        glReadPixels(0, 0, width, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        for (int part = 0; part < 2; ++part) {
+            size_t lit = 0, all = 0;
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = part * width / 2; x < (part + 1) * width / 2; ++x, ++all) {
+                    const unsigned char* p = &px[(size_t(y) * width + x) * 4];
+                    lit += (p[0] | p[1] | p[2]) > 24;
+                }
+            EXPECT_GT(double(lit) / double(all), 0.6) << moment << " half " << part;
+        }
         auto const* screen = dynamic_cast<StateDoublePlay*>(StateManager::getSingleton().currentState());
         ASSERT_NE(screen, nullptr);
         auto oneLine = [&](TextInfo const* entry, float width) {
