@@ -16,7 +16,8 @@ if [ "${ZEM_SKIP_SANITIZE:-0}" != 1 ]; then
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZEM_SANITIZE=ON -DZEM_BUILD_BENCHMARKS=OFF -DZEM_BUILD_JNI=OFF
   cmake --build build-asan -j"$jobs"
   echo "== sanitizer pass (ASan + UBSan)"
-  (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j"$jobs" --timeout 300)
+  # intercept_tls_get_addr=0: see tests/support/TestSupport.cpp (the hosts run under it too).
+  (cd build-asan && ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 ctest --output-on-failure -j"$jobs" --timeout 300)
 fi
 
 if [ "${ZEM_SKIP_FUZZ:-0}" != 1 ]; then

@@ -124,3 +124,6 @@ int main(int argc, char** argv) {
 // fontconfig keeps its configuration and font patterns in process-wide caches that are
 // unreachable by design at exit (a sanitizer build would report them as leaks).
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// The leak check's walk of dynamic TLS crashes with glibc 2.36 once llvmpipe's libraries grow
+// the TLS vector (tests/support/TestSupport.cpp tells more).
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }

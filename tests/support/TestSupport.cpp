@@ -179,3 +179,10 @@ int pngColourCount(const std::string& pngBytes, int limit) {
 // fontconfig keeps its configuration and font patterns in process-wide caches that are
 // unreachable by design at exit.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+// The leak check at exit walks each thread's dynamic TLS blocks as recorded by the
+// __tls_get_addr interceptor; with glibc 2.36 those records go stale once the llvmpipe
+// driver's libraries grow the TLS vector, and the check crashes ("Tracer caught signal 11")
+// depending on the heap's layout. Without the interceptor the blocks are still found through
+// glibc's own pointers to them.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
