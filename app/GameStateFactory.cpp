@@ -7,6 +7,7 @@
 #include "game/states/StateSetting.h"
 #include "game/states/StateSmallLevelShow.h"
 #include "game/states/StateStartMenuNew.h"
+#include "game/states/StateVS.h"
 
 namespace Zem {
 
@@ -27,6 +28,8 @@ IState* GameStateFactory::createStateById(int id, void* data) {
             return new StateSetting;
         case 8:
             return new StateDoublePlay();
+        case 9:
+            return new StateVS;
         default:
             return nullptr;
     }

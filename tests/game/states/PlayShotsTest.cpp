@@ -1,7 +1,7 @@
 // The play screen as a player sees it, in the three languages at the phone and the wide
 // size: the pre-start screen, the count-down, a tutorial page, the field with a ripple, the
 // end frame won and lost, and (in the two Chinese languages, the only ones with story talks)
-// the talk after a won boss level. Every frame must be drawn and every visible widget must
+// the talk after a won boss level; and the versus menu. Every frame must be drawn and every visible widget must
 // lie inside the surface. The pictures go to the build folder's "screenshots"
 // (play_<scene>_<language>_<width>.png); docs/screens holds a copy.
 #include <GLES/gl.h>
@@ -57,11 +57,11 @@ protected:
     PlayerRecord& record() { return *PlayerRecord::getInstance(); }
 
     // Writes the frame, checks it is drawn and that no visible widget leaves the surface.
-    void shot(std::string const& scene) {
+    void shot(std::string const& scene, std::string const& screen = "play") {
         SCOPED_TRACE(scene);
         const std::string dir = ZemTest::screenshotsDir();
         std::filesystem::create_directories(dir);
-        const std::string name = "play_" + scene + "_" + kLanguages[language] + "_" + std::to_string(width) + ".png";
+        const std::string name = screen + "_" + scene + "_" + kLanguages[language] + "_" + std::to_string(width) + ".png";
         ASSERT_TRUE(gl.savePng(dir + "/" + name));
         std::vector<unsigned char> px(size_t(width) * 320 * 4);
         glReadPixels(0, 0, width, 320, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
@@ -71,9 +71,9 @@ protected:
         // Every text drawn (labels and captions of the screen's window and of the dialog)
         // lies on the screen (a text's bitmap may pass its ink by 2 units: the skill counts
         // stand at the bottom edge).
-        auto const* screen = dynamic_cast<StateBasicUI const*>(StateManager::getSingleton().currentState());
-        ASSERT_NE(screen, nullptr);
-        std::vector<UIWindow const*> windows = {screen->getUIWindow()};
+        auto const* current = dynamic_cast<StateBasicUI const*>(StateManager::getSingleton().currentState());
+        ASSERT_NE(current, nullptr);
+        std::vector<UIWindow const*> windows = {current->getUIWindow()};
         if (ModuleUI::s_moduleUI) windows.push_back(ModuleUI::s_window);
         for (UIWindow const* w : windows)
             for (Placed const& t : texts(*w))
@@ -162,6 +162,19 @@ TEST_P(PlayShotsTest, ThePlayScreenFromItsStartToItsEnds) {
     win();
     driver.frames(2);
     shot("talk");
+}
+
+TEST_P(PlayShotsTest, TheVersusMenu) {
+    // Both versus modes offered, neither tried yet: both carry their badge.
+    host.add(HOST_GAME_LOGIC, "isQQ", "()Z", [](const HostArgs&) { return HostValue::ofBool(true); });
+    StateManager::getSingleton().newSetState(9, nullptr, false, true);
+    driver.frames(30);
+    shot("menu", "vs");
+    // The emblem stands in the middle, over the backdrop: gold on its burst.
+    const int cx = width / 2, cy = 320 - 210;
+    std::vector<unsigned char> px(4);
+    glReadPixels(cx, 320 - 1 - cy, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    EXPECT_GT(px[0] + px[1], 2 * px[2] + 60) << int(px[0]) << " " << int(px[1]) << " " << int(px[2]);
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndSizes, PlayShotsTest,

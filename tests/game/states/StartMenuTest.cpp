@@ -82,8 +82,8 @@ TEST_F(StartMenuTest, APlayerSeesTheCharacterButtonAndStoryOpensTheWorlds) {
     tapWidget("name", "MultiPlayBtn");
     EXPECT_EQ(settings["ClickVS"], "OK");
     driver.frames(2);
-    // The versus menu is another screen's; without it the menu stays.
-    EXPECT_EQ(state(), 1);
+    // The versus menu opens.
+    EXPECT_EQ(state(), 9);
     StateManager::getSingleton().newSetState(1, nullptr, false, true);
     driver.frames(1);
     EXPECT_TRUE(find(describe(), "picture", "UI/new.png").is_null());
