@@ -28,14 +28,7 @@ protected:
         MenuFixture::SetUp();
         language = std::get<0>(GetParam());
         width = std::get<1>(GetParam());
-        wide = width > 480;
-        system.setLanguage(language);
-        gl.destroyContext();
-        ASSERT_TRUE(gl.create(width, kHeight)) << gl.error();
-        glViewport(0, 0, width, kHeight);
-        Zem::setStartupSeed(3);
-        nativeInit(width, kHeight);
-        driver.frames(1);
+        startSized(language, width, 3);
     }
     void shoot(std::string const& moment) {
         static const char* const kLanguages[] = {"en", "cn", "zhk"};

@@ -22,14 +22,7 @@ protected:
         MenuFixture::SetUp();
         language = std::get<0>(GetParam());
         width = std::get<1>(GetParam());
-        wide = width > 480;
-        system.setLanguage(language);
-        gl.destroyContext();
-        ASSERT_TRUE(gl.create(width, kHeight)) << gl.error();
-        glViewport(0, 0, width, kHeight);
-        Zem::setStartupSeed(3);
-        nativeInit(width, kHeight);
-        driver.frames(1);
+        startSized(language, width, 3);
     }
     // Draws the screen into its file; its captions must lie on their buttons, its labels on
     // `labelBoard` (the screen by default).

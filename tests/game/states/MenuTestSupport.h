@@ -67,6 +67,18 @@ protected:
         nativeInit(kWidth, kHeight);
         driver.frames(1);
     }
+    // Starts the game on a surface `width` wide (480 or the wide 568) in a language (0 English,
+    // 1 Simplified, 2 Traditional Chinese).
+    void startSized(int language, int width, long seed) {
+        wide = width > 480;
+        system.setLanguage(language);
+        gl.destroyContext();
+        ASSERT_TRUE(gl.create(width, kHeight)) << gl.error();
+        glViewport(0, 0, width, kHeight);
+        Zem::setStartupSeed(seed);
+        nativeInit(width, kHeight);
+        driver.frames(1);
+    }
     // The host's first-start screen answered: a named player with character 1.
     void choosePlayer() { Zem::StartViewActivity::nativeStartChoosePlayer(1, "Ann"); }
     // Started as a player who has been through the first start and its welcome, back on
