@@ -11,6 +11,7 @@
 #include "engine/LocaleManager.h"
 #include "engine/SceneManager.h"
 #include "engine/services/Platform.h"
+#include "engine/services/Services.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWindow.h"
 #include "game/data/MissionManager.h"
@@ -187,7 +188,7 @@ void MultiPlayWorld::refreshRank() {
 }
 
 void MultiPlayWorld::playerFinish(int id, int place) {
-    std::printf("player %d finished: rank%d\n", id, place);
+    platformPrint("player %d finished: rank%d\n", id, place);
     auto it = m_players.find(id);
     if (it == m_players.end()) return;
     it->second.state = MultiPlayerInfo::FINISHED;
