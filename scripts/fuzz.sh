@@ -8,9 +8,9 @@ jobs=${ZEM_FUZZ_JOBS:-$(nproc)}
 seconds=${ZEM_FUZZ_SECONDS:-20}
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEM_BUILD_FUZZERS=ON \
   -DZEM_BUILD_TESTS=OFF -DZEM_BUILD_BENCHMARKS=OFF -DZEM_BUILD_DESKTOP=OFF -DZEM_BUILD_JNI=OFF
-cmake --build build-fuzz -j"$jobs" --target fuzz_save_reader fuzz_snapshot_reader fuzz_protocol_decode fuzz_receive_data fuzz_atlas \
-  fuzz_image_decoder
-for name in save_reader snapshot_reader protocol_decode receive_data atlas image_decoder; do
+cmake --build build-fuzz -j"$jobs" --target fuzz_save_reader fuzz_snapshot_reader fuzz_protocol_decode fuzz_receive_data fuzz_online_world \
+  fuzz_atlas fuzz_image_decoder
+for name in save_reader snapshot_reader protocol_decode receive_data online_world atlas image_decoder; do
   scratch=build-fuzz/corpus-$name
   mkdir -p "$scratch"
   echo "== fuzz $name for ${seconds}s"

@@ -77,6 +77,25 @@ write("receive_data", "bomb", received(1, PLAY, struct.pack("<HBH", 102, 1, 30))
 write("receive_data", "restart", received(1, WON, struct.pack("<H", 98)))
 write("receive_data", "long-length", received(1, PLAY, struct.pack("<H", 100) + i32(4), 1 << 30))
 
+# online_world: the scene byte (bit 0 QQ, bit 1 still counting down, bits 2-3 peers announced
+# first), then records of sender id, length and array.
+def record(sender, message):
+    return struct.pack("<bB", sender, len(message)) + message
+
+
+THREE_PEERS = 3 << 2
+write("online_world", "finds-and-bombs", bytes([THREE_PEERS]) + record(1, struct.pack("<H", 100) + i32(8)) +
+      record(2, struct.pack("<HBH", 102, 0, 30)) + record(3, struct.pack("<HBH", 102, 1, 72)) +
+      record(2, struct.pack("<H", 100) + i32(7)))
+write("online_world", "peers-run-out", bytes([THREE_PEERS]) + record(1, struct.pack("<HB", 101, 0) + i32(0)) +
+      record(2, struct.pack("<HB", 101, 0) + i32(1)) + record(3, struct.pack("<HB", 101, 0) + i32(2)) +
+      record(1, struct.pack("<H", 98)))
+write("online_world", "peer-wins", bytes([1 << 2]) + record(1, struct.pack("<HB", 101, 1) + i32(0)) +
+      record(1, struct.pack("<H", 98)))
+write("online_world", "late-joiner", bytes([2]) + record(4, struct.pack("<H", 99) + text("Zoë") + i32(30, 9)) +
+      record(4, struct.pack("<HBH", 102, 1, 30)))
+write("online_world", "qq", bytes([1 | 1 << 2]) + record(1, struct.pack("<H", 100) + i32(3)))
+
 # snapshot_reader: the fuzz target checks against a story level of world 1, stage 3 on a
 # 24 x 12 grid with a catalogue of 600 pictures.
 def f32(*values):
