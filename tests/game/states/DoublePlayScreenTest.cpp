@@ -1,6 +1,7 @@
-// The shared-device screen end to end with the pack: two players race on the split screen,
-// each with a pointer of their own, finding their targets through the world description,
-// up to the result frames, a rematch from them and a throw across the middle.
+// The shared-device screen end to end with the pack, from the versus menu: two players race
+// on the split screen, each with a pointer of their own, finding their targets through the
+// world description, up to the result frames, a rematch from them, a throw across the middle,
+// and out by the pause menu, after which the next match starts afresh.
 #include <GLES/gl.h>
 
 #include <algorithm>
@@ -16,8 +17,8 @@
 #include "game/states/StateManager.h"
 #include "game/ui/PlayerNameFrame.h"
 #include "game/world/DoublePlayWorld.h"
+#include "tests/game/states/MenuTestSupport.h"
 #include "tests/support/PlayDriver.h"
-#include "tests/support/TestSupport.h"
 
 using namespace Zem;
 using json = nlohmann::json;
@@ -25,17 +26,15 @@ using ZemTest::PlayDriver;
 
 namespace {
 
-class DoublePlayScreenTest : public ZemTest::GLFixture {
+class DoublePlayScreenTest : public ZemTest::MenuFixture {
 protected:
-    void SetUp() override {
-        GLFixture::SetUp();
-        host.add(HOST_RENDERER, "getIsSupportNPOT", "()Z", [](const HostArgs&) { return HostValue::ofBool(true); });
-        setStartupSeed(11);
-        nativeInit(kWidth, kHeight);
-    }
-    void TearDown() override {
-        clearStartupSeed();
-        GLFixture::TearDown();
+    // A returning player opens the local game from the versus menu.
+    void openFromTheMenu() {
+        tapWidget("caption", "VS Game");
+        ASSERT_TRUE(reach(9));
+        driver.frames(2);
+        tapWidget("name", "LocalVSBtn");
+        ASSERT_TRUE(reach(8));
     }
 
     static json const& half(json const& d, int h) { return d["doublePlay"]["halves"][h]; }
@@ -152,12 +151,11 @@ protected:
         return double(lit) / double(all);
     }
 
-    PlayDriver driver;
 };
 
 TEST_F(DoublePlayScreenTest, AMatchIsRacedByTwoPointersToTheResultFramesAndARematch) {
-    StateManager::getSingleton().newSetState(8, nullptr, false, true);
-    driver.frames(1);
+    startAsPlayer();
+    openFromTheMenu();
     json d = driver.describe();
     ASSERT_EQ(d["state"], 8);
     ASSERT_FALSE(d["doublePlay"].is_null());
@@ -259,6 +257,25 @@ TEST_F(DoublePlayScreenTest, AMatchIsRacedByTwoPointersToTheResultFramesAndARema
     d = driver.describe();
     EXPECT_EQ(half(d, 1)["world"]["dirts"], 0);
     EXPECT_EQ(describeWorld(), describeWorld());
+
+    // Player 0 leaves by the pause menu: the start menu, and the next match starts afresh.
+    json const* pause = widgetWith(d, 0, "name", "PauseBtn0");
+    ASSERT_NE(pause, nullptr);
+    press(0, *pause);
+    d = driver.describe();
+    json const* quit = widgetWith(d, 0, "caption", "Quit VS");
+    ASSERT_NE(quit, nullptr);
+    press(0, *quit);
+    ASSERT_TRUE(reach(1));
+    EXPECT_FALSE(record().m_isNew);
+    const int eyes = record().m_eyeItemNum;
+    driver.frames(2);
+    openFromTheMenu();
+    d = driver.describe();
+    for (int p = 0; p < 2; ++p) {
+        EXPECT_EQ(d["doublePlay"]["match"]["players"][p]["score"], 0) << p;
+        EXPECT_EQ(d["doublePlay"]["match"]["players"][p]["items"]["eye"], eyes / 2) << p;
+    }
 }
 
 }  // namespace
