@@ -16,6 +16,7 @@
 #include "game/ui/TextFit.h"
 #include "net/MultiPlayerMatchKit.h"
 #include "platform/AnalyticsKit.h"
+#include "platform/HostMethods.h"
 #include "platform/HostPlatform.h"
 #include "platform/HostScreens.h"
 
@@ -38,7 +39,7 @@ Entity* addCentred(SceneManager* scene, char const* definition, Vector2 const& c
 
 StateVS::StateVS() { adIdleInterval = 0; }
 
-bool StateVS::shouldHaveOnlineVS() { return isQQ(); }
+bool StateVS::shouldHaveOnlineVS() { return isQQ() || HostApi::enableOnlineVS(); }
 
 void StateVS::initScene(void*) {
     addBackGroundInfoCommon("HelpBackGround", "Background/start_ipad.jpg");
@@ -98,6 +99,9 @@ void StateVS::update(float dt) {
 }
 
 void StateVS::onExitState() {
+    // Left while still waiting for a match (a formed match has closed its request).
+    MultiPlayerMatchKit* kit = MultiPlayerMatchKit::getSingletonPtr();
+    if (kit && kit->matchRequested()) kit->cancelMath();
     StateEnableModuleUI::onExitState();
     if (EffectManager* effects = EffectManager::getSingletonPtr()) effects->clearEffects();
 }

@@ -14,7 +14,8 @@ class StateVS : public StateEnableModuleUI {
 public:
     StateVS();
 
-    // The base clean-up, then every effect (the badges, the emblem's pulse) goes.
+    // A match still being looked for is cancelled; the base clean-up, then every effect (the
+    // badges, the emblem's pulse) goes.
     void onExitState() override;
     void update(float dt) override;
     void initScene(void* data) override;
@@ -24,7 +25,7 @@ public:
     void onGameCenterPlayBtnClick(IUIComponent const* sender);
     void onReturnBtnClick(IUIComponent const* sender);
 
-    // The host offers online versus (its QQ build).
+    // The host offers online versus: its QQ build, or a host with a match server.
     static bool shouldHaveOnlineVS();
 
     UIButton* getLocalButton() const { return m_localBtn; }

@@ -3,6 +3,7 @@
 // online match request and the way back; the scene drawn with its emblem and rivals.
 #include <string>
 
+#include "app/MatchEntries.h"
 #include "engine/Entity.h"
 #include "game/states/StateVS.h"
 #include "tests/game/states/MenuTestSupport.h"
@@ -94,6 +95,56 @@ TEST_F(VersusMenuTest, WithOnlinePlayBothButtonsCarryTheirBadgesUntilTried) {
     ASSERT_TRUE(reach(9));
     driver.frames(2);
     EXPECT_TRUE(badges().empty());
+}
+
+TEST_F(VersusMenuTest, TheOnlineButtonShowsOnTheQQBuildOrWhereTheHostOffersOnlinePlay) {
+    struct Case {
+        bool qq, enableOnline, shown;
+    };
+    const Case cases[] = {{false, false, false}, {true, false, true}, {false, true, true}, {true, true, true}};
+    bool started = false;
+    for (Case const& c : cases) {
+        SCOPED_TRACE(std::string("isQQ ") + (c.qq ? "true" : "false") + ", enableOnlineVS " +
+                     (c.enableOnline ? "true" : "false"));
+        host.add(HOST_GAME_LOGIC, "enableOnlineVS", "()Z", [c](const HostArgs&) { return HostValue::ofBool(c.enableOnline); });
+        if (!started) {
+            open(c.qq);
+            started = true;
+        } else {
+            host.add(HOST_GAME_LOGIC, "isQQ", "()Z", [c](const HostArgs&) { return HostValue::ofBool(c.qq); });
+            tapWidget("name", "ReturnBtn");
+            ASSERT_TRUE(reach(1));
+            driver.frames(1);
+            tapWidget("caption", "VS Game");
+            ASSERT_TRUE(reach(9));
+            driver.frames(2);
+        }
+        json d = describe();
+        EXPECT_EQ(!find(d, "name", "OnlineVSBtn").is_null(), c.shown);
+        EXPECT_FLOAT_EQ(find(d, "name", "LocalVSBtn")["x"], c.shown ? 140 : 240);
+    }
+}
+
+TEST_F(VersusMenuTest, BackingOutWhileWaitingCancelsTheMatchRequestAFormedMatchDoesNot) {
+    host.add(HOST_GAME_LOGIC, "enableOnlineVS", "()Z", [](const HostArgs&) { return HostValue::ofBool(true); });
+    open(false);
+    tapWidget("name", "OnlineVSBtn");
+    EXPECT_EQ(calls("initPelo"), 1);
+    EXPECT_EQ(calls("cancelPelo"), 0);
+    tapWidget("name", "ReturnBtn");
+    ASSERT_TRUE(reach(1));
+    EXPECT_EQ(calls("cancelPelo"), 1);
+    // Asked again, and this time found: the match goes on to the online field.
+    driver.frames(1);
+    tapWidget("caption", "VS Game");
+    ASSERT_TRUE(reach(9));
+    driver.frames(2);
+    tapWidget("name", "OnlineVSBtn");
+    EXPECT_EQ(calls("initPelo"), 2);
+    nativeOnStartMatch();
+    ASSERT_TRUE(reach(2));
+    EXPECT_EQ(calls("cancelPelo"), 1);
+    EXPECT_EQ(describe()["online"]["match"]["requested"], false);
 }
 
 TEST_F(VersusMenuTest, TheLocalGameOpensTheSharedDeviceScreenOrSaysItIsComing) {
