@@ -131,6 +131,11 @@ std::string ControlLoop::execute(const std::string& line) {
         nativeKeyDown(code);
         return ok();
     }
+    if (cmd == "alert") {
+        if (w.size() != 2 || (w[1] != "ok" && w[1] != "cancel")) return "error alert expects 'ok' or 'cancel'";
+        m_host.answerAlert(w[1] == "ok");
+        return ok();
+    }
     if (cmd == "dump") {
         if (w.size() != 1) return "error dump takes no arguments";
         return Zem::describeWorld();

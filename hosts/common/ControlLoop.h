@@ -6,6 +6,7 @@
 //   tap X Y            down with pointer 0, one frame, up  -> "ok frame=F"
 //   down ID X Y | move ID X Y | up ID X Y                  -> "ok frame=F"
 //   key back | key CODE                                    -> "ok frame=F"
+//   alert ok | alert cancel  answers the host's alert box    -> "ok frame=F"
 //   dump               the screen and world description    -> one line of JSON
 //   shot FILE          the current frame as a PNG          -> "ok frame=F"
 //   screen [COMMAND]   the host's own screens: a screen command of the input script

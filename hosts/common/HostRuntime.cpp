@@ -19,6 +19,7 @@
 #include "backends/common/PangoTextRasterizer.h"
 #include "engine/services/SaveFile.h"
 #include "engine/services/Services.h"
+#include "game/states/DescribeWorld.h"
 #include "game/states/StateManager.h"
 #include "platform/entries/HostEntries.h"
 #include "hosts/common/MatchClient.h"
@@ -117,7 +118,9 @@ HostRuntime::HostRuntime(const HostOptions& options, Zem::IGLViewHost* view, Zem
       m_bridge(std::make_unique<Bridge>(options.verbose)) {}
 
 HostRuntime::~HostRuntime() {
-    if (m_installed) Zem::services() = Zem::Services{};
+    if (!m_installed) return;
+    Zem::removeDescriptionPart("hostAlert");
+    Zem::services() = Zem::Services{};
 }
 
 Zem::HostRegistry& HostRuntime::registry() { return *m_bridge; }
@@ -158,6 +161,11 @@ bool HostRuntime::install(std::string& error) {
     m_text = std::make_unique<Zem::PangoTextRasterizer>(
         Zem::PangoTextRasterizer::defaultCustomFontFile(m_files.get()));
     registerHandlers();
+    Zem::addDescriptionPart("hostAlert", [this]() -> nlohmann::json {
+        if (!m_alertOpen) return nullptr;
+        return {{"title", m_alert.title}, {"message", m_alert.message}, {"ok", m_alert.button1},
+                {"cancel", m_alert.button2}};
+    });
 
     Zem::Services& s = Zem::services();
     s = Zem::Services{};

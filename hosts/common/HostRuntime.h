@@ -12,7 +12,9 @@
 //   GameLogicJNI isWideScreen (--wide), showExitAlert and exitGame (exitRequested())
 //   renderer     getIsSupportNPOT (the current GL context's extensions)
 //   bitmap       getScale (1)
-//   activity     showCustomMessageBox (kept as pendingAlert(); answer it with answerAlert())
+//   activity     showCustomMessageBox (kept as pendingAlert(); answer it with answerAlert();
+//                the world description's "hostAlert" part shows it: "title", "message", the
+//                button texts "ok" and "cancel"; null when none is open)
 //   GameLogicJNI startFirstView (the first-start screen: answered by afterFrame() with the
 //                --name option and character 1)
 //   GameLogicJNI with --match-server: initPelo, sendProtocol, cancelPelo, leavePelo (the match

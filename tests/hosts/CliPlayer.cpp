@@ -49,18 +49,22 @@ CliPlayer::CliPlayer(std::string const& program, std::vector<std::string> const&
     if (m_pid < 0) closePipes();
 }
 
-CliPlayer::~CliPlayer() {
+CliPlayer::~CliPlayer() { quit(); }
+
+int CliPlayer::quit() {
     if (alive()) command("quit");
     closePipes();
-    if (m_pid <= 0) return;
+    if (m_pid <= 0) return -1;
     // A program that does not end on its own within a few seconds is killed.
     int status = 0;
-    for (int i = 0; i < 300 && waitpid(m_pid, &status, WNOHANG) == 0; ++i) usleep(10000);
-    if (waitpid(m_pid, &status, WNOHANG) == 0) {
+    pid_t done = 0;
+    for (int i = 0; i < 1000 && (done = waitpid(m_pid, &status, WNOHANG)) == 0; ++i) usleep(10000);
+    if (done == 0) {
         ::kill(m_pid, SIGKILL);
         waitpid(m_pid, &status, 0);
     }
     m_pid = -1;
+    return done == 0 || !WIFEXITED(status) ? -1 : WEXITSTATUS(status);
 }
 
 void CliPlayer::closePipes() const {

@@ -33,6 +33,9 @@ public:
     void drag(float x0, float y0, float x1, float y1, int steps) override;
     // SIGKILL, as a crash or a pulled cable would end it, and reaped.
     void kill();
+    // Sends "quit" and waits for the program to end: its exit status (a sanitizer's report
+    // makes it non-zero), -1 when it had to be killed or was gone already.
+    int quit();
     std::string const& logFile() const { return m_log; }
 
 private:
