@@ -267,8 +267,6 @@ public:
     int m_bgIndex;
     float m_screenWidth = 480, m_screenHeight = 320;
     PicInfo* m_adsPic = nullptr;
-    // Set once the level was won or lost: a second end is ignored.
-    bool m_ended = false;
     // Next creation number of an object.
     int m_nextSerial = 0;
     // The HUD is shown (objective labels follow the slots only then).

@@ -266,10 +266,8 @@ void World::_advanceObjectives() {
     _changeStage(m_stage, m_maxStage);
     if (m_stage >= m_maxStage) {
         _checkObjectiveBoardStates();
-        if (!m_ended) {
-            onSucess();
-            setMode(LEVEL_WIN);
-        }
+        onSucess();
+        setMode(LEVEL_WIN);
         return;
     }
     const int open = _getObjectiveCount();
