@@ -12,7 +12,8 @@ to=docs/screens
 mkdir -p "$to"
 n=0
 for f in "$from"/play_*_en_*.png "$from"/play_talk_cn_*.png "$from"/vs_*_en_*.png \
-         "$from"/double_*_480.png "$from"/double_*_en_568.png; do
+         "$from"/double_*_480.png "$from"/double_*_en_568.png \
+         "$from"/online_{attack,bomb,play,lost}_en_568.png "$from"/online_lost_*_480.png; do
     [ -e "$f" ] || continue
     out=$to/$(basename "$f")
     if command -v pngquant >/dev/null; then

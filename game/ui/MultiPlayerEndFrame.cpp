@@ -97,9 +97,11 @@ MultiPlayerEndFrame::MultiPlayerEndFrame(SceneManager* scene, UIWindow* window, 
     }
     m_leave = m_widgets.button("UI/button_end_menu.png", Vector2(h + 30, c + 250), Vector2(48, 48),
                                &MultiPlayerEndFrame::onLeaveBtnClick, this, 22, "_leaveBtn");
-    m_result = m_widgets.label("", TextInfo(14, Vector2(128, 32), kResultColour, false, false),
-                               Vector2(W / 2 + 60, c + 240), Vector2(128, 32), 23);
-    if (m_result) setTextInLines(m_result, getLocaleString(won ? "You Win! +20 Coins!" : "You Lose! +2 Coins!"), 2, 14);
+    // The panel's light inside ends 109 units right of its centre: a box 128 wide centred 60
+    // right of it runs over the wooden edge. The box keeps its left edge and ends at 105.
+    m_result = m_widgets.label("", TextInfo(14, Vector2(110, 32), kResultColour, false, false),
+                               Vector2(W / 2 + 50, c + 240), Vector2(110, 32), 23);
+    if (m_result) setTextOnOneLine(m_result, getLocaleString(won ? "You Win! +20 Coins!" : "You Lose! +2 Coins!"), 14);
 
     if (PlayerRecord* record = PlayerRecord::getInstance()) {
         record->m_coin = addCapped(record->m_coin, won ? WIN_COINS : LOSE_COINS);

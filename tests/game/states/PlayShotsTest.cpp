@@ -1,9 +1,10 @@
 // The play screen as a player sees it, in the three languages at the phone and the wide
 // size: the pre-start screen, the count-down, a tutorial page, the field with a ripple, the
 // end frame won and lost, and (in the two Chinese languages, the only ones with story talks)
-// the talk after a won boss level; and the versus menu. Every frame must be drawn and every visible widget must
+// the talk after a won boss level; the versus menu; and an online match (a peer's bomb, the lost
+// result frame). Every frame must be drawn and every visible widget must
 // lie inside the surface. The pictures go to the build folder's "screenshots"
-// (play_<scene>_<language>_<width>.png); docs/screens holds a copy.
+// (<screen>_<scene>_<language>_<width>.png); docs/screens holds a copy.
 #include <GLES/gl.h>
 
 #include <filesystem>
@@ -11,12 +12,15 @@
 #include <tuple>
 
 #include "app/Entries.h"
+#include "app/MatchEntries.h"
 #include "app/Seed.h"
 #include "engine/services/HostBridge.h"
 #include "game/player/PlayerRecord.h"
 #include "game/states/DescribeWorld.h"
 #include "engine/Globals.h"
+#include "engine/LocaleManager.h"
 #include "engine/TextManager.h"
+#include "engine/ui/UIFrame.h"
 #include "engine/ui/UIWindow.h"
 #include "game/states/StateBasicUI.h"
 #include "game/states/StateManager.h"
@@ -175,6 +179,64 @@ TEST_P(PlayShotsTest, TheVersusMenu) {
     std::vector<unsigned char> px(4);
     glReadPixels(cx, 320 - 1 - cy, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
     EXPECT_GT(px[0] + px[1], 2 * px[2] + 60) << int(px[0]) << " " << int(px[1]) << " " << int(px[2]);
+}
+
+TEST_P(PlayShotsTest, TheOnlineMatch) {
+    // A host with a match server: the versus menu's online button, a match formed, a peer
+    // announcing itself and throwing a bomb (its talking head, the bomb, the blast, the dirt),
+    // then finishing first: the result frame lost, every text on the panel's light inside.
+    host.add(HOST_GAME_LOGIC, "enableOnlineVS", "()Z", [](const HostArgs&) { return HostValue::ofBool(true); });
+    record().m_name = "Ann";
+    StateManager::getSingleton().newSetState(9, nullptr, false, true);
+    driver.frames(2);
+    const json menu = driver.describe();
+    json const* online = PlayDriver::widget(menu, "OnlineVSBtn");
+    ASSERT_NE(online, nullptr);
+    driver.tapAt(*online);
+    nativeOnStartMatch();
+    ASSERT_TRUE(driver.until([](json const& d) { return !d["world"].is_null() && d["world"]["mode"] == "play"; }, 300));
+    auto receive = [](std::vector<unsigned char> const& bytes) {
+        nativeReceiveData(bytes.data(), long(bytes.size()), long(bytes.size()), 1);
+    };
+    receive({0x63, 0x00, 0x03, 0x00, 0x00, 0x00, 'B', 'o', 'b', 0x09, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00});
+    receive({0x64, 0x00, 0x08, 0x00, 0x00, 0x00});
+    receive({0x66, 0x00, 0x01, 0x1e, 0x00});
+    driver.frames(20);
+    shot("attack", "online");  // the attacker's talking head
+    EXPECT_EQ(driver.describe()["online"]["attackedBy"], json::array({1}));
+    driver.frames(20);
+    shot("bomb", "online");  // the bomb falling
+    driver.frames(40);
+    shot("blast", "online");
+    ASSERT_TRUE(driver.until([](json const& d) { return d["world"]["dirts"].get<int>() > 0; }, 240));
+    driver.frames(60);
+    shot("play", "online");  // the dirt on the field
+    receive({0x65, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00});
+    ASSERT_TRUE(driver.until([](json const& d) { return !d["online"]["result"].is_null(); }, 60));
+    driver.frames(30);
+    shot("lost", "online");
+    // The frame's texts stay on its light inside (the wooden edge is 24 units wide).
+    auto const* state = dynamic_cast<StateBasicUI const*>(StateManager::getSingleton().currentState());
+    ASSERT_NE(state, nullptr);
+    UIFrame const* panel = state->getUIWindow()->getFrame("_EndFrame");
+    ASSERT_NE(panel, nullptr);
+    Rectangle const& box = panel->getPlacement();
+    const Vector2 o = state->getUIWindow()->getOffset();
+    const Rectangle inside(box.left - o.x + 24, box.right - o.x - 24, box.top - o.y - 24, box.bottom - o.y + 24);
+    int onPanel = 0;
+    for (Placed const& t : texts(*state->getUIWindow())) {
+        const float x = (t.box.left + t.box.right) / 2, y = (t.box.bottom + t.box.top) / 2;
+        if (x < inside.left - 24 || x > inside.right + 24) continue;
+        ++onPanel;
+        EXPECT_TRUE(t.box.left >= inside.left && t.box.right <= inside.right && t.box.bottom >= inside.bottom &&
+                    t.box.top <= inside.top)
+            << "\"" << t.what << "\" at " << t.box.left << ".." << t.box.right << " x " << t.box.bottom << ".."
+            << t.box.top << " y " << y << " on a panel inside " << inside.left << ".." << inside.right;
+    }
+    EXPECT_GE(onPanel, 6);  // the result, two names, two results, the rematch caption
+    const json result = driver.describe()["online"]["result"];
+    const json rows = {{{"id", 1}, {"result", getLocaleString("Win")}}, {{"id", 0}, {"result", getLocaleString("Lose")}}};
+    EXPECT_EQ(result["rows"], rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndSizes, PlayShotsTest,
