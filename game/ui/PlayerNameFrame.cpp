@@ -7,22 +7,15 @@
 
 namespace Zem {
 
-namespace {
-
-// The rasteriser's box for the name: wider than the face, so that a long name keeps to one
-// line at a size that still reads (at 64 a two-word name took two lines even at the floor).
-const float kNameBox = 100;
-
-}  // namespace
-
 PlayerNameFrame::PlayerNameFrame(UIWindow* window, int iconId, std::string const& name, Vector2 const& centre,
-                                 Color const& colour)
+                                 Color const& colour,
+                                 float nameWidth)
     : m_window(window) {
     m_face = m_window->addFrame(IUIComponent::genRandName(), PlayerRecord::getIconFileName(iconId),
                                 RectTexCoordInfo::One,
                                 Rectangle(centre.x - 32, centre.x + 32, centre.y + 32, centre.y - 32), 25);
     const Vector2 at(centre.x, centre.y - 40);
-    m_name = m_window->addLabel(IUIComponent::genRandName(), "", TextInfo(16, Vector2(kNameBox, 16), colour, false, true),
+    m_name = m_window->addLabel(IUIComponent::genRandName(), "", TextInfo(16, Vector2(nameWidth, 16), colour, false, true),
                                 Rectangle(at.x - 32, at.x + 32, at.y + 8, at.y - 8), 26, UILabel::ALIGN_CENTER);
     // A long name shrinks rather than wrapping over the widgets below it.
     if (m_name) setTextOnOneLine(m_name, name, 16);

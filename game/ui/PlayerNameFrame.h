@@ -12,8 +12,13 @@ class UIWindow;
 
 class PlayerNameFrame {
 public:
-    // The icon picture of the character, 64 x 64 centred on `centre`; the name 40 below.
-    PlayerNameFrame(UIWindow* window, int iconId, std::string const& name, Vector2 const& centre, Color const& colour);
+    // The icon picture of the character, 64 x 64 centred on `centre`; the name 40 below, on one
+    // line no wider than `nameWidth`.
+    PlayerNameFrame(UIWindow* window, int iconId, std::string const& name, Vector2 const& centre, Color const& colour,
+                    float nameWidth = kNameWidth);
+    // The name's width where nothing narrower holds it: wider than the face, so that a long
+    // name keeps to one line at a size that still reads.
+    static constexpr float kNameWidth = 100;
     // Removes the face and the label from the window.
     ~PlayerNameFrame();
     PlayerNameFrame(PlayerNameFrame const&) = delete;

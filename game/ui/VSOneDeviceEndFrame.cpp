@@ -88,11 +88,12 @@ UIWideScreenVSInfo* UIWideScreenVSInfo::s_instance = nullptr;
 
 UIWideScreenVSInfo::UIWideScreenVSInfo(UIWindow* window) : m_widgets(window) {
     const float W = phoneSize.x, H = phoneSize.y;
-    m_strip = m_widgets.frame("UI/vsIP5Frame.png", Vector2(W / 2, H / 2), Vector2(88, H), 0);
+    m_strip = m_widgets.frame("UI/vsIP5Frame.png", Vector2(W / 2, H / 2), Vector2(kStripWidth, H), 0);
     DoublePlayInfo const* info = DoublePlayInfo::getInstance();
     for (int p = 0; p < 2; ++p) {
+        // The name keeps inside the strip (a two-word name at the usual width ran past both edges).
         m_names[p].reset(new PlayerNameFrame(window, info->m_iconIds[p], info->m_names[p],
-                                             Vector2(W / 2, p == 0 ? 50.0f : 285.0f), kBlue));
+                                             Vector2(W / 2, p == 0 ? 50.0f : 285.0f), kBlue, kStripWidth - 8));
         m_scores[p] = m_widgets.label(score(info, p), TextInfo(30, Vector2(64, 32), kRed, false, false),
                                       Vector2(W / 2, H / 2 + (p == 0 ? -43.0f : 43.0f)), Vector2(64, 32), 1);
     }

@@ -62,6 +62,8 @@ public:
     PlayerNameFrame* getNameFrame(int p) const { return p == 0 || p == 1 ? m_names[p].get() : nullptr; }
 
     static UIWideScreenVSInfo* s_instance;
+    // The strip's width: what the wide screen has beside the two halves.
+    static constexpr float kStripWidth = 88;
 
 private:
     WindowWidgets m_widgets;

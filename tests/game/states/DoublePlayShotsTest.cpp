@@ -99,6 +99,17 @@ TEST_P(DoublePlayShotsTest, TheSplitScreenAndItsResultFrames) {
         ASSERT_NE(strip, nullptr);
         EXPECT_EQ(strip->getScoreLabel(0)->getText(), "1");
         EXPECT_EQ(strip->getScoreLabel(1)->getText(), "0");
+        // The names between the halves stay on the strip.
+        const Rectangle board = strip->getStrip()->getPlacement();
+        for (int p = 0; p < 2; ++p) {
+            UILabel const* name = strip->getNameFrame(p)->getNameLabel();
+            TextInfo const* e = name->getTextEntry();
+            ASSERT_NE(e, nullptr);
+            const float left = name->getPosFromAlignType().x;
+            EXPECT_TRUE(left >= board.left && left + e->size.x <= board.right)
+                << "\"" << e->text << "\" at " << left << ".." << left + e->size.x << " on the strip " << board.left
+                << ".." << board.right;
+        }
     } else {
         EXPECT_EQ(UIWideScreenVSInfo::s_instance, nullptr);
     }
