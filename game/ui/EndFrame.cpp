@@ -93,9 +93,11 @@ EndFrame::EndFrame(bool restored, SceneManager* scene, UIWindow* window, int kin
     std::string tip;
     if (TipsManager* tips = TipsManager::getSingletonPtr()) tip = tips->getRandomTip(0);
     const float tipY = (m_kind == STORY_LOST ? 220.0f : 130.0f) + c;
-    // Two lines at most: a third reached the labels above it.
+    // Two lines at most: a third reached the labels above it. The lost panel's sheet is 168
+    // wide inside its frame: a full 192 line ran over the frame on both sides.
+    const float tipWidth = m_kind == STORY_LOST ? 164.0f : 192.0f;
     m_tipLabel = addLabel(IUIComponent::genRandName(), "",
-                          TextInfo(15, Vector2(192, 48), Color(0.06640625f, 0.1484375f, 0.30859375f, 1.0f), true, false),
+                          TextInfo(15, Vector2(tipWidth, 48), Color(0.06640625f, 0.1484375f, 0.30859375f, 1.0f), true, false),
                           Vector2(W / 2, tipY), Vector2(128, 32), UILabel::ALIGN_CENTER, 22);
     setTextInLines(m_tipLabel, tip, 2, 15);
     build(m_kind == STORY_LOST, W, c, h);
@@ -169,19 +171,22 @@ struct EndLayout {
     Vector2 coin, level, menu, bar, face, coinFrame;
     const char* continuePicture;
     float buttonDx, buttonY;  // continue at +dx, share at -dx (the lost panel swaps them)
+    float coinRoom;           // from the coin label's left edge to the end of the panel's dark band
 };
 const EndLayout kWon = {"_EndFrame", "UI/win_frame.png", {255.2f, 286.8f}, {78, 166}, {-14, 170}, {54, 274},
-                        {-58, 150}, {-74, 166}, {35, 166}, "UI/button_end_continue.png", 100, 80};
+                        {-58, 150}, {-74, 166}, {35, 166}, "UI/button_end_continue.png", 100, 80, 54};
 const EndLayout kLost = {"aEndFrame", "UI/fail_frame.png", {204.3f, 293.85f}, {85, 265}, {-10, 269}, {54, 244},
-                         {-50, 248}, {-70, 265}, {40, 265}, "store/item5.png", -100, 110};
+                         {-50, 248}, {-70, 265}, {40, 265}, "store/item5.png", -100, 110, 26};
 
 void EndFrame::build(bool lost, float W, float c, float h) {
     const EndLayout& L = lost ? kLost : kWon;
     const Vector2 mid(W / 2, c);
     const float side = L.buttonDx + (L.buttonDx > 0 ? h : -h);
     m_panel = addFrame(L.panelName, L.panel, mid + Vector2(0, 170), L.panelSize, 21);
-    // Its text box is the label's width: 40 wrapped the count ("1234 +30") over two lines.
-    m_coinLabel = addLabel("_CoinLabel", "", labelStyle(64), mid + L.coin, Vector2(64, 16), UILabel::ALIGN_BOTTOM_LEFT, 22);
+    // The count shrinks to stay on the dark band, yellow on the sheet beyond it does not read
+    // (a box of 40 wrapped "1234 +30" over two lines, one of 64 ran past the band).
+    m_coinLabel = addLabel("_CoinLabel", "", labelStyle(L.coinRoom), mid + L.coin, Vector2(64, 16),
+                           UILabel::ALIGN_BOTTOM_LEFT, 22);
     m_levelLabel = addLabel("_ExpLabel", "", labelStyle(84), mid + L.level, Vector2(64, 16), UILabel::ALIGN_CENTER, 22);
     setTextOnOneLine(m_levelLabel, record().getLevelString(), 16);
     m_menuButton = addButton("_MenuBtn", "UI/button_end_menu.png", Vector2(h, c) + L.menu, Vector2(48, 48),
@@ -249,7 +254,7 @@ void EndFrame::showCoins() {
 }
 
 void EndFrame::setCoinText(std::string const& text) {
-    if (m_coinLabel) setTextOnOneLine(m_coinLabel, text, m_coinFontSize);
+    if (m_coinLabel) setTextOnOneLine(m_coinLabel, text, m_coinFontSize, 8);
 }
 
 // ---- counting

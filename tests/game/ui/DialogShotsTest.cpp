@@ -232,7 +232,27 @@ TEST_P(DialogShotsTest, EndFramesKeepTheirTextsOnTheirPanels) {
         ModuleUI::createWindow(phoneSize);
         draw(c.name);
         std::vector<Placed> labels = texts(*window, false);
-        expectInside(labels, frame->getPanel()->getPlacement());
+        const Rectangle panel = frame->getPanel()->getPlacement();
+        expectInside(labels, panel);
+        // Measured on the pack's panels: the cream sheet inside the frame (0.09-0.91 of the
+        // lost panel's width, 0.088-0.912 of the won one's) and the dark band the yellow
+        // level and coin labels stand on (0.1-0.9 wide; 0.12-0.22 down the lost panel,
+        // 0.35-0.56 down the won one).
+        const bool lost = c.kind == EndFrame::STORY_LOST;
+        const float w = panel.right - panel.left, h = panel.top - panel.bottom;
+        const float sheet = lost ? 0.09f : 0.088f;
+        const float bandTop = lost ? 0.12f : 0.35f, bandBottom = lost ? 0.22f : 0.56f;
+        const Rectangle band(panel.left + 0.1f * w, panel.right - 0.1f * w, panel.top - bandTop * h,
+                             panel.top - bandBottom * h);
+        std::vector<Placed> onBand, onSheet;
+        for (Placed const& t : labels) {
+            if (t.what == frame->getCoinLabel()->getText() || t.what == frame->getLevelLabel()->getText())
+                onBand.push_back(t);
+            if (t.what == frame->getTipLabel()->getText()) onSheet.push_back(t);
+        }
+        ASSERT_EQ(onBand.size(), 2u);
+        expectInside(onBand, band);
+        expectInside(onSheet, Rectangle(panel.left + sheet * w, panel.right - sheet * w, panel.top, panel.bottom));
         delete frame;
     }
 }
