@@ -45,6 +45,12 @@ $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 
 # The tests and scripts/match-server.sh start their own match servers: a system-wide Redis
 # that the package has just started is stopped and left disabled.
-if [[ " ${missing[*]} " == *" redis-server "* ]] && [ -d /run/systemd/system ]; then
-  $SUDO systemctl disable --now redis-server.service > /dev/null 2>&1 || true
+if [[ " ${missing[*]} " == *" redis-server "* ]]; then
+  if [ -d /run/systemd/system ]; then
+    $SUDO systemctl disable --now redis-server.service > /dev/null 2>&1 || true
+  elif [ -x /etc/init.d/redis-server ]; then
+    # Without systemd the package starts it through its init script (unless policy-rc.d forbids).
+    $SUDO /etc/init.d/redis-server stop > /dev/null 2>&1 || true
+    $SUDO update-rc.d redis-server disable > /dev/null 2>&1 || true
+  fi
 fi
