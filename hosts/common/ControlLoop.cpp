@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "app/Entries.h"
+#include "engine/Globals.h"
 #include "game/states/DescribeWorld.h"
+#include "game/states/StateManager.h"
 #include "hosts/common/ScreenModel.h"
 
 namespace ZemHost {
@@ -99,6 +101,15 @@ std::string ControlLoop::execute(const std::string& line) {
         int n;
         if (w.size() != 2 || !parseScriptInt(w[1], n) || n < 1) return "error step expects a frame count of 1 or more";
         return stepFrames(n);
+    }
+    if (cmd == "idle") {
+        int n;
+        if (w.size() != 2 || !parseScriptInt(w[1], n) || n < 1) return "error idle expects a step count of 1 or more";
+        // A long wait at a fraction of the cost: n - 1 game steps at the fixed step without
+        // drawing (nor the host's per-frame work), then one frame.
+        for (int i = 1; i < n; ++i)
+            if (Zem::StateManager* states = Zem::StateManager::getSingletonPtr()) states->update(Zem::animationInterval);
+        return stepFrames(1);
     }
     if (cmd == "tap") {
         float x, y;

@@ -298,6 +298,25 @@ TEST_F(CliDriverTest, ControlAnswersEveryCommandOnOneLine) {
     EXPECT_EQ(lines[12], "ok bye");  // nothing is read after quit
 }
 
+TEST_F(CliDriverTest, IdleAdvancesTheGameAsManyStepsAsStepDoes) {
+    int status = -1;
+    const int start = answers(startTaps());
+    nlohmann::json world[2];
+    const char* const waits[2] = {"step 150\n", "idle 150\n"};
+    for (int i = 0; i < 2; ++i) {
+        std::vector<std::string> lines =
+            control("--seed 9 --state 2", commands(startTaps()) + "step 43\n" + waits[i] + "dump\nidle 0\nquit\n", &status);
+        EXPECT_EQ(status, 0);
+        ASSERT_EQ(lines.size(), size_t(start) + 5u);
+        // Only the last step is drawn.
+        EXPECT_EQ(lines[start + 1], i == 0 ? "ok frame=370" : "ok frame=221");
+        world[i] = nlohmann::json::parse(lines[start + 2])["world"];
+        EXPECT_EQ(lines[start + 3], "error idle expects a step count of 1 or more");
+    }
+    EXPECT_LT(world[0]["timeLeft"].get<float>(), 60 - 2);
+    EXPECT_EQ(world[0], world[1]);
+}
+
 TEST_F(CliDriverTest, ControlShotIsTheFrameAScriptShotTakes) {
     std::vector<Tap> taps = startTaps();
     taps.push_back({220, 240, 160});

@@ -8,8 +8,9 @@ if(ZEM_HOSTS_TEST_SOURCES AND TARGET zem-cli)
   gtest_discover_tests(test_hosts DISCOVERY_TIMEOUT 120)
 endif()
 
-# A story level played through zem-cli --control by a small Python driver (targets found in
-# the dumped description, every action a touch).
+# A story level reached through the menus from a fresh data folder and played through zem-cli
+# --control by a small Python driver (targets found in the dumped description, every action a
+# touch).
 find_package(Python3 COMPONENTS Interpreter)
 if(Python3_Interpreter_FOUND AND TARGET zem-cli)
   foreach(scenario win lose)
