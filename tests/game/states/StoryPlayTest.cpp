@@ -1,9 +1,11 @@
 // Story levels of every kind played end to end on the offscreen surface with the pack: the
 // play screen opened by the state request, the level started on its pre-start screen,
 // played by touches found through the world description, and its end frame left through
-// its buttons; the record then holds what the frame counted.
+// its buttons; the record then holds what the frame counted. The same levels reached through
+// the menus: StoryFromTheMenusTest.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/Entries.h"
 #include "app/Seed.h"
@@ -79,8 +81,30 @@ TEST_F(StoryPlayTest, ANormalLevelWonByTapsCountsItsRewardAndOpensTheNextStage) 
 TEST_F(StoryPlayTest, ALevelLostByWaitingShowsTheLostFrameAndItsMenuAsks) {
     at(1);
     json d = open(0);
-    // Waiting (a wrong tap's cost and a drag are PlayScreenTest's): the clock runs out, the
-    // last chance passes, the level is lost.
+    // One wrong tap costs the player's penalty off the clock (its two frames run the clock at
+    // half the frame step).
+    const std::vector<json> wrong = PlayDriver::answeringNothing(d);
+    ASSERT_FALSE(wrong.empty());
+    const float time = d["world"]["timeLeft"];
+    driver.tapAt(wrong[0]);
+    d = driver.describe();
+    EXPECT_EQ(d["world"]["wrongTaps"], 1);
+    EXPECT_NEAR(d["world"]["timeLeft"].get<float>(), time - record().m_wrongTapPenalty, 0.05);
+    // A drag past the field's left edge follows at half speed and springs back once let go;
+    // a drag into the field scrolls it; neither is a tap.
+    EXPECT_EQ(d["world"]["camera"]["x"], 0);
+    driver.drag(100, 160, 300, 160, 10);
+    const float past = driver.describe()["world"]["camera"]["x"];
+    EXPECT_LT(past, -90);
+    EXPECT_GT(past, -110);
+    driver.frames(60);
+    EXPECT_EQ(driver.describe()["world"]["camera"]["x"], 0);
+    driver.drag(400, 160, 100, 160, 10);
+    d = driver.describe();
+    EXPECT_GT(d["world"]["camera"]["x"].get<float>(), 100);
+    EXPECT_EQ(d["world"]["wrongTaps"], 1);
+    EXPECT_EQ(d["world"]["found"], 0);
+    // Then waiting: the clock runs out, the last chance passes, the level is lost.
     ASSERT_TRUE(driver.idleUntil([](json const& j) { return j["world"]["mode"] == "pre-lose"; }, 30 * 130));
     ASSERT_TRUE(driver.idleUntil([](json const& j) { return j["world"]["mode"] == "lose"; }, 30 * 6));
     d = endFrameCounted();
