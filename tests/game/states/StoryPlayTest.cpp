@@ -13,6 +13,8 @@
 #include "game/player/PlayerRecord.h"
 #include "game/states/DescribeWorld.h"
 #include "game/states/StateManager.h"
+#include "game/ui/EndFrame.h"
+#include "game/ui/ModuleUI.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -115,6 +117,49 @@ TEST_F(StoryPlayTest, ALevelLostByWaitingShowsTheLostFrameAndItsMenuAsks) {
     ASSERT_EQ(host.count("showCustomMessageBox"), 1);
     record().m_curStage = 4;
     nativeOnCustomDialogBtnOK();
+    EXPECT_EQ(record().m_curStage, 1);
+}
+
+TEST_F(StoryPlayTest, AScreenLeftWhileTheLastFindFadesOutWinsAndGrantsNothing) {
+    at(1);
+    const int exp = record().m_exp, level = record().m_level;
+    json d = open(0);
+    auto remaining = [](json const& j) {
+        int n = 0;
+        for (json const& o : j["world"]["objectives"]) n += o["count"].get<int>();
+        return n;
+    };
+    auto last = [&](json const& j) {
+        return j["world"]["stage"] == j["world"]["maxStage"].get<int>() - 1 && remaining(j) == 1;
+    };
+    auto scrolled = [&](json j) {
+        for (int round = 0; round < 3 && PlayDriver::answering(j).empty(); ++round) j = driver.scrollToAnswer(j);
+        return j;
+    };
+    // Every find but the last.
+    for (int n = 0; n < 60 && d["world"]["mode"] == "play" && !last(d); ++n) {
+        d = scrolled(d);
+        ASSERT_FALSE(PlayDriver::answering(d).empty());
+        driver.tapAt(PlayDriver::answering(d)[0]);
+        driver.frames(32);
+        d = driver.describe();
+    }
+    ASSERT_TRUE(last(d)) << d["world"]["objectives"];
+    d = scrolled(d);
+    ASSERT_FALSE(PlayDriver::answering(d).empty());
+    driver.tapAt(PlayDriver::answering(d)[0]);
+    const int coins = record().m_coin;
+    // The screen is left before the find's fade ends: the fade's end, run as the screen's
+    // effects are cleared, neither wins the level nor counts it.
+    StateManager::getSingleton().newSetState(1, nullptr, false, true);
+    driver.frames(40);
+    EXPECT_EQ(driver.describe()["state"], 1);
+    EXPECT_EQ(EndFrame::s_instance, nullptr);
+    EXPECT_FALSE(ModuleUI::hasEndFunctor());
+    EXPECT_EQ(ModuleUI::s_moduleUI, nullptr);
+    EXPECT_EQ(record().m_coin, coins);
+    EXPECT_EQ(record().m_exp, exp);
+    EXPECT_EQ(record().m_level, level);
     EXPECT_EQ(record().m_curStage, 1);
 }
 
