@@ -152,6 +152,18 @@ TEST_F(LevelMapTest, TheMissionsTalkThenTheMissionOfferedThenTheStage) {
     EXPECT_EQ(opsLike("unloadEffect", "levelMove.mp3"), 1);
 }
 
+TEST_F(LevelMapTest, AMissionTalkWithoutLinesOffersTheMissionRightAway) {
+    openMap(1);
+    ASSERT_EQ(map()["mission"], MISSION_TUTORIAL);
+    LevelTalkInfoManager::getSingleton().parseMission("0\n0\n2 22 player\n0\n-1\n-1\n");
+    ASSERT_NE(LevelTalkInfoManager::getSingleton().getTalkInfoFromMission(MISSION_TUTORIAL), nullptr);
+    tapWidget("name", "EnterBtn");
+    EXPECT_FALSE(map()["talking"]);
+    EXPECT_NE(MissionManager::getSingleton().getMissionByType(MISSION_TUTORIAL), nullptr);
+    answerDialog("OK");
+    EXPECT_TRUE(reach(2));
+}
+
 TEST_F(LevelMapTest, WithoutAnOfferTheStageStartsRightAfterTheWalk) {
     startAsPlayer();
     // Three missions held: none is offered, and there is no talk to show.
