@@ -15,11 +15,18 @@ namespace {
 
 class LocalClock : public IClock {
 public:
-    int dayOfYear() override {
-        time_t now = time(nullptr);
+    int dayOfYear() override { return now().tm_yday; }
+    CalendarDay calendarDay() override {
+        const struct tm local = now();
+        return CalendarDay{local.tm_mon + 1, local.tm_mday};
+    }
+
+private:
+    static struct tm now() {
+        time_t t = time(nullptr);
         struct tm local;
-        localtime_r(&now, &local);
-        return local.tm_yday;
+        localtime_r(&t, &local);
+        return local;
     }
 };
 

@@ -53,13 +53,21 @@ public:
     virtual void present() = 0;
 };
 
+// A day of the calendar: month 1-12, day of the month 1-31.
+struct CalendarDay {
+    int month = 1;
+    int day = 1;
+};
+
 // The local calendar: the one reader of the wall clock after start-up (the record's
-// login-day check).
+// login-day check, the start menu's season).
 class IClock {
 public:
     virtual ~IClock() = default;
     // Day of the year (0-365) of the local time.
     virtual int dayOfYear() = 0;
+    // Month and day of the month of the local time.
+    virtual CalendarDay calendarDay() = 0;
 };
 
 // Whole-file reads and crash-safe replacement of files in the writable directory

@@ -96,6 +96,9 @@ void ServicesFixture::SetUp() {
     s.images = Zem::defaultImageDecoder();
     text = std::make_unique<Zem::PangoTextRasterizer>(Zem::PangoTextRasterizer::defaultCustomFontFile(files.get()));
     s.text = text.get();
+    calendar.day = 165;
+    calendar.date = Zem::CalendarDay{6, 15};
+    s.clock = &calendar;
 }
 
 void ServicesFixture::useAssets(const std::string& dir) {

@@ -58,9 +58,19 @@ private:
     std::string m_path;
 };
 
+// A calendar that answers the day it was given.
+class FixedClock : public Zem::IClock {
+public:
+    int day = 0;
+    Zem::CalendarDay date;
+    int dayOfYear() override { return day; }
+    Zem::CalendarDay calendarDay() override { return date; }
+};
+
 // Installs the capture log, a recording host, a file system over `assetsDir` with a
-// temporary writable directory and the Pango text rasteriser (fontconfig starts on first
-// use). Restores an empty service table at the end.
+// temporary writable directory, the Pango text rasteriser (fontconfig starts on first
+// use) and a fixed calendar (15 June, outside every season the game marks). Restores an
+// empty service table at the end.
 class ServicesFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -74,6 +84,7 @@ protected:
     std::unique_ptr<Zem::DirectoryFileSystem> files;
     Zem::BasicSystem system;
     std::unique_ptr<Zem::PangoTextRasterizer> text;
+    FixedClock calendar;
 };
 
 // ServicesFixture plus a current offscreen GLES 1.1 context of kWidth x kHeight.

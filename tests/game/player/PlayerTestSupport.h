@@ -20,13 +20,6 @@
 
 namespace ZemTest {
 
-// A calendar that answers the day it was given.
-class FixedClock : public Zem::IClock {
-public:
-    int day = 0;
-    int dayOfYear() override { return day; }
-};
-
 class PlayerFixture : public ServicesFixture {
 protected:
     void SetUp() override {
@@ -47,11 +40,9 @@ protected:
 
     // The record's day of the year from now on.
     void today(int day) {
-        clock.day = day;
-        Zem::services().clock = &clock;
+        calendar.day = day;
+        Zem::services().clock = &calendar;
     }
-
-    FixedClock clock;
 
     // A fresh game record that reads the files of the writable directory.
     Zem::PlayerRecord& record() {
