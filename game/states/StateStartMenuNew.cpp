@@ -60,6 +60,17 @@ void requestState(int id, int data) {
 
 }  // namespace
 
+bool isChristmasSeason(CalendarDay day) {
+    return (day.month == 12 && day.day >= 20) || (day.month == 1 && day.day <= 6);
+}
+
+bool showsChristmasMenu() {
+    const std::string online = AnalyticsKit::getConfigString("ShowChristmas");
+    if (online == "1") return true;
+    if (online == "0") return false;
+    return isChristmasSeason(clockService().calendarDay());
+}
+
 std::string getLocaleConfigKeyString(std::string const& key) {
     PlayerRecord const* r = player();
     return key + (r && r->m_language == 2 ? "_TW" : "_CN");
@@ -89,11 +100,14 @@ void StateStartMenuNew::checkMessage() {
 
 void StateStartMenuNew::onEnterState(void* data) {
     checkMessage();
+    // Decided once per menu: the hero and the music keep to it while the menu lives.
+    if (!m_sceneManager) m_christmas = showsChristmasMenu();
     StateEnableModuleUI::onEnterState(data);
     if (m_playBtn) setTextOnOneLine(m_playBtn, getLocaleString("Story Game"), 24);
     if (m_notification) m_notification->setVisible(false);
     refreshPlayer();
-    if (AudioEngine* audio = AudioEngine::getSingletonPtr()) audio->playMusic("sound/bgm/start.mp3", true);
+    if (AudioEngine* audio = AudioEngine::getSingletonPtr())
+        audio->playMusic(m_christmas ? "sound/bgm/christmas.mp3" : "sound/bgm/start.mp3", true);
     if (is91Market()) show91Toolbar();
     addDescriptionPart(kPart, [this] { return describe(); });
 }
@@ -128,7 +142,7 @@ void StateStartMenuNew::initScene(void*) {
     m_title->startAnimation("Anim", -1);
 
     m_sceneManager->addEntity("shadow", "StartShadow", Vector2(70, 10), Vector2(57, 20), 0.8f);
-    m_player = m_sceneManager->addEntity("player", "StartPlayer", Vector2(48, 20), Vector2(110, 200), 1);
+    m_player = m_sceneManager->addEntity("player", heroName(), Vector2(48, 20), Vector2(110, 200), 1);
     startWalking();
 }
 
@@ -370,10 +384,12 @@ nlohmann::json StateStartMenuNew::describe() const {
         AnimationState const& a = m_player->getState();
         p["animation"] = def && a.animation && a.animation == def->getAnimationInfo("Idle") ? "Idle" : "Walk";
         p["tapped"] = m_playerTapped;
+        p["hero"] = heroName();
         out["player"] = p;
     }
     out["globeRotation"] = m_globe ? m_globe->getRotation() : 0.0f;
     out["newMessage"] = m_hasNewMessage;
+    out["christmas"] = m_christmas;
     return out;
 }
 

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/services/Services.h"
 #include "game/states/StateBasicUI.h"
 
 namespace Zem {
@@ -66,11 +67,13 @@ private:
     UIButton* addSmallButton(char const* name, char const* picture, int slot,
                              void (StateStartMenuNew::*action)(IUIComponent const*));
     void startWalking();
+    char const* heroName() const { return m_christmas ? "StartPlayerChristmas" : "StartPlayer"; }
 
     Entity* m_globe = nullptr;
     Entity* m_title = nullptr;
     Entity* m_player = nullptr;
     bool m_playerTapped = false;
+    bool m_christmas = false;
     UIButton* m_playBtn = nullptr;
     UIButton* m_charBtn = nullptr;
     UIButton* m_storeBtn = nullptr;
@@ -80,6 +83,12 @@ private:
     std::string m_newBadge;
     std::string m_messageBadge;
 };
+
+// From 20 December to 6 January.
+bool isChristmasSeason(CalendarDay day);
+// The Christmas start menu (its hero and music): the online parameter "ShowChristmas" "1"
+// shows it and "0" hides it; any other value leaves it to the season of the local calendar.
+bool showsChristmasMenu();
 
 // key + "_TW" for traditional Chinese players, key + "_CN" otherwise.
 std::string getLocaleConfigKeyString(std::string const& key);

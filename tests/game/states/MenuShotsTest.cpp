@@ -2,6 +2,9 @@
 // size, reached by touches: each caption stays on one line inside its button, every text on
 // the screen and the level map's talk on its panel. The frames are written under the test temp folder
 // ("shots/menu_<screen>_<language>_<width>.png") for a look.
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/Globals.h"
 #include "engine/LocaleManager.h"
 #include "engine/TextManager.h"
@@ -64,19 +67,38 @@ protected:
         EXPECT_EQ(texts > 0, withTexts) << screen;
     }
 
+    // The first start, its welcome, and back to the start menu as a player.
+    bool backOnTheMenuAsAPlayer() {
+        choosePlayer();
+        if (!reach(3)) return false;
+        answerDialog(getLocaleString("OK"));
+        driver.frames(40);
+        tapWidget("name", "returnBtn");
+        if (!reach(1)) return false;
+        driver.frames(20);
+        return true;
+    }
+    // Pixels of the hero's box, below the title's red ribbon, that are the Christmas clothes' red.
+    int redInHerosBox() const {
+        json hero = describe()["startMenu"]["player"];
+        const int x0 = int(hero["x"].get<float>() - hero["w"].get<float>() / 2);
+        const int y0 = int(hero["y"].get<float>() - hero["h"].get<float>() / 4);
+        const std::vector<unsigned char> px = gl.readPixels();
+        int red = 0;
+        for (int y = std::max(y0, 0); y < std::min(y0 + int(hero["h"].get<float>() * 0.75f), 320); ++y)
+            for (int x = std::max(x0, 0); x < std::min(x0 + int(hero["w"].get<float>()), width); ++x) {
+                unsigned char const* p = &px[(size_t(y) * width + x) * 4];
+                red += p[0] > 160 && p[1] < 80 && p[2] < 80;
+            }
+        return red;
+    }
+
     int language = 0;
     int width = 480;
 };
 
 TEST_P(MenuShotsTest, EveryMenuKeepsItsTextsOnItsBoards) {
-    // The first start, its welcome, and back to the menu as a player.
-    choosePlayer();
-    ASSERT_TRUE(reach(3));
-    answerDialog(getLocaleString("OK"));
-    driver.frames(40);
-    tapWidget("name", "returnBtn");
-    ASSERT_TRUE(reach(1));
-    driver.frames(20);
+    ASSERT_TRUE(backOnTheMenuAsAPlayer());
     shoot("start");
 
     tapWidget("name", "SettingBtn");
@@ -102,6 +124,25 @@ TEST_P(MenuShotsTest, EveryMenuKeepsItsTextsOnItsBoards) {
     auto const* map = dynamic_cast<StateSmallLevelShow*>(StateManager::getSingleton().currentState());
     ASSERT_TRUE(map && map->getTalkFrame());
     shoot("map_talk", true, map->getTalkFrame()->getPanel()->getPlacement());
+}
+
+// A day of the Christmas season: the hero in his Christmas clothes beside the same menu.
+// Also written to the suite's screenshots folder for the README.
+TEST_P(MenuShotsTest, TheChristmasStartMenuKeepsItsTextsOnItsBoards) {
+    ASSERT_EQ(describe()["startMenu"]["player"]["hero"], "StartPlayer") << describe()["startMenu"].dump();
+    const int plainRed = redInHerosBox();
+    calendar.date = CalendarDay{12, 24};
+    ASSERT_TRUE(backOnTheMenuAsAPlayer());
+    ASSERT_EQ(describe()["startMenu"]["player"]["hero"], "StartPlayerChristmas");
+    shoot("christmas");
+    static const char* const kLanguages[] = {"en", "cn", "zhk"};
+    std::filesystem::create_directories(ZemTest::screenshotsDir());
+    ASSERT_TRUE(gl.savePng(ZemTest::screenshotsDir() + "/menu_christmas_" + kLanguages[language] + "_" +
+                           std::to_string(width) + ".png"));
+    // The red cap and sweater where the plain hero wears green and brown.
+    const int christmasRed = redInHerosBox();
+    EXPECT_GT(christmasRed, 1500) << "plain hero: " << plainRed;
+    EXPECT_LT(plainRed, christmasRed / 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndSizes, MenuShotsTest,

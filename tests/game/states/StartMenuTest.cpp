@@ -13,6 +13,14 @@ namespace {
 class StartMenuTest : public ZemTest::MenuFixture {
 protected:
     json player() const { return describe()["startMenu"]["player"]; }
+    std::string lastMusic() const {
+        for (auto op = audio.ops.rbegin(); op != audio.ops.rend(); ++op)
+            if (op->rfind("playBackgroundMusic ", 0) == 0) return *op;
+        return "";
+    }
+    static bool endsWith(std::string const& s, std::string const& end) {
+        return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+    }
 };
 
 TEST_F(StartMenuTest, OpensFirstWithItsButtonsAndScene) {
@@ -198,6 +206,39 @@ TEST_F(StartMenuTest, TheMessageAlertMarksTheMessageReadAndOpensItsLink) {
         driver.frames(2);
         EXPECT_FALSE(describe()["startMenu"]["newMessage"]);
     }
+}
+
+TEST_F(StartMenuTest, TheChristmasMenuFollowsItsOnlineSwitchElseTheSeason) {
+    struct SeasonCase {
+        int month, day;
+        const char* parameter;
+        bool christmas;
+    } cases[] = {
+        {6, 15, "", false},     {12, 19, "", false},    {12, 20, "", true},      {12, 25, "", true},
+        {12, 31, "", true},     {1, 1, "", true},       {1, 6, "", true},        {1, 7, "", false},
+        {2, 29, "", false},     {12, 25, "0", false},   {1, 6, "0", false},      {6, 15, "1", true},
+        {12, 19, "1", true},    {12, 25, "null", true}, {6, 15, "yes", false},   {12, 24, " 0", true},
+    };
+    startAsPlayer();
+    for (SeasonCase const& c : cases) {
+        SCOPED_TRACE(std::to_string(c.month) + "/" + std::to_string(c.day) + " ShowChristmas=\"" + c.parameter + "\"");
+        calendar.date = CalendarDay{c.month, c.day};
+        online["ShowChristmas"] = c.parameter;
+        StateManager::getSingleton().newSetState(1, nullptr, false, true);
+        driver.frames(2);
+        json menu = describe()["startMenu"];
+        EXPECT_EQ(menu["christmas"], c.christmas);
+        EXPECT_EQ(menu["player"]["hero"], c.christmas ? "StartPlayerChristmas" : "StartPlayer");
+        const std::string music = std::string("/sound/bgm/") + (c.christmas ? "christmas.mp3" : "start.mp3");
+        EXPECT_TRUE(endsWith(lastMusic(), music + " loop=1")) << lastMusic();
+    }
+    // The Christmas hero laughs when tapped like the other, and walks on after.
+    clearSounds();
+    driver.tapAt(player());
+    EXPECT_EQ(player()["animation"], "Idle");
+    EXPECT_EQ(sounds(), std::vector<unsigned>{404});
+    ASSERT_TRUE(driver.until([](json const& d) { return d["startMenu"]["player"]["animation"] == "Walk"; }, 4 * 30));
+    EXPECT_EQ(player()["hero"], "StartPlayerChristmas");
 }
 
 TEST_F(StartMenuTest, HelpWithoutAMessageOpensTheTutorial) {
