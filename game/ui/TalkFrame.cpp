@@ -15,6 +15,17 @@ namespace Zem {
 
 const char* const TalkFrame::TEXT_ENTRY = "TalkString";
 
+namespace {
+
+// The line's box keeps a few units inside the dashed border of the 270 x 75 panel (about
+// 248 x 54); a line that would run past its height shrinks a point at a time.
+constexpr float kTextWidth = 236;
+constexpr float kTextHeight = 50;
+constexpr float kFontSize = 16;
+constexpr float kMinFontSize = 11;
+
+}  // namespace
+
 std::string substituteName(std::string const& line, std::string const& name) {
     std::string out;
     std::size_t from = 0;
@@ -32,7 +43,9 @@ TalkFrame::TalkFrame(UIWindow* window, LevelTalkInfo const* talk) : m_window(win
     const float W = phoneSize.x;
     m_panel = m_window->addFrame(IUIComponent::genRandName(), "UI/talk_frame.png", RectTexCoordInfo::One,
                                  Rectangle(W / 2 - 135, W / 2 + 135, 87.5f, 12.5f), 0);
-    m_label = m_window->addLabel(IUIComponent::genRandName(), TEXT_ENTRY, Rectangle(W / 2 - 128, W / 2 + 128, 82, 18),
+    m_label = m_window->addLabel(IUIComponent::genRandName(), TEXT_ENTRY,
+                                 Rectangle(W / 2 - kTextWidth / 2, W / 2 + kTextWidth / 2, 50 + kTextHeight / 2,
+                                           50 - kTextHeight / 2),
                                  10, UILabel::ALIGN_CENTER);
     loadHeads();
     if (isOver()) {
@@ -107,8 +120,13 @@ void TalkFrame::genCurrent() {
     }
     platformPrint("%d talk:%s\n", line.speaker, text.c_str());
     TextManager& texts = TextManager::getSingleton();
-    texts.removeTextInfo(TEXT_ENTRY);
-    texts.addTextInfo(TEXT_ENTRY, text, TextInfo(16, Vector2(256, 64), Color(0, 1, 0, 1), false, false));
+    for (float size = kFontSize;; size -= 1) {
+        texts.removeTextInfo(TEXT_ENTRY);
+        texts.addTextInfo(TEXT_ENTRY, text,
+                          TextInfo(size, Vector2(kTextWidth, kTextHeight), Color(0, 1, 0, 1), false, false));
+        TextInfo const* entry = texts.getTextInfo(TEXT_ENTRY);
+        if (!entry || entry->size.y <= kTextHeight || size <= kMinFontSize) break;
+    }
     m_label->setTextInfo(TEXT_ENTRY);
     const float W = phoneSize.x;
     const Vector2 centre(line.speaker % 2 ? W / 2 + 30 : W / 2 - 30, 50);
