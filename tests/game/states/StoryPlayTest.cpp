@@ -9,6 +9,7 @@
 
 #include "app/Entries.h"
 #include "app/Seed.h"
+#include "game/data/MissionManager.h"
 #include "engine/services/HostBridge.h"
 #include "game/player/PlayerRecord.h"
 #include "game/states/DescribeWorld.h"
@@ -236,6 +237,55 @@ TEST_F(StoryPlayTest, AnEndlessRunEndsWithTheClockAndKeepsItsBest) {
     EXPECT_EQ(d["world"]["levelType"], 3);
     EXPECT_EQ(d["world"]["mode"], "begin");
     EXPECT_EQ(d["world"]["found"], 0);
+}
+
+// The dialogs a win brings, in the order a player meets them: the finished mission with its
+// stamp, the end frame, the level-up card its count reaches, each closed by its OK; the
+// mission's and the level-up's coins reach the record through the frame's count.
+TEST_F(StoryPlayTest, AWinAnnouncesItsMissionThenTheEndFrameCountsIntoALevelUp) {
+    at(1);
+    record().m_level = 1;
+    record().m_exp = PlayerRecord::getNeedExp(1) - 10;
+    Mission noError(MISSION_NO_ERROR, 0);
+    noError.m_coin = 40, noError.m_exp = 0, noError.m_specialType = -1, noError.m_specialNum = 0;
+    ASSERT_TRUE(MissionManager::getSingleton().addMission(noError));
+    const int coins = record().m_coin;
+    open(0);
+    driver.playToTheEnd(60);
+    ASSERT_EQ(driver.describe()["world"]["mode"], "win");
+    ASSERT_EQ(driver.describe()["world"]["wrongTaps"], 0);
+
+    json d = driver.settleDialog();
+    ASSERT_NE(PlayDriver::dialogWidget(d, "finished.png"), nullptr) << d["dialog"].dump();
+    EXPECT_EQ(PlayDriver::widget(d, "_ContinueBtn"), nullptr);  // the frame waits for the dialog
+    EXPECT_EQ(MissionManager::getSingleton().getMissionByType(MISSION_NO_ERROR), nullptr);
+    EXPECT_GE(record().m_coin, coins + 40);  // and the finds' coins
+    json const* ok = nullptr;
+    for (json const& w : d["dialog"]["widgets"])
+        if (w["caption"] == "OK") ok = &w;
+    ASSERT_NE(ok, nullptr);
+    driver.tapAt(*ok);
+
+    // The frame pops in and counts; the level rises on the way and the card comes up.
+    ASSERT_TRUE(driver.until([](json const& j) { return PlayDriver::dialogWidget(j, "updateFrame.png") != nullptr; },
+                             300));
+    d = driver.settleDialog();
+    EXPECT_EQ(record().m_level, 2);
+    ASSERT_NE(PlayDriver::widget(d, "_ContinueBtn"), nullptr);
+    const int before = record().m_coin;
+    ok = nullptr;
+    for (json const& w : d["dialog"]["widgets"])
+        if (w["caption"] == "OK") ok = &w;
+    ASSERT_NE(ok, nullptr);
+    driver.tapAt(*ok);
+    ASSERT_TRUE(driver.until([](json const& j) { return j["dialog"].is_null(); }, 60));
+    driver.frames(120);
+    // The card's 50 x 2 coins came in through the count, beside the stars'.
+    EXPECT_GE(record().m_coin, before + 100);
+    d = driver.describe();
+    EXPECT_EQ(caption(d, "_CoinLabel"), std::to_string(record().m_coin));
+    driver.tapAt(*PlayDriver::widget(d, "_ContinueBtn"));
+    EXPECT_EQ(record().m_curStage, 2);
 }
 
 }  // namespace
