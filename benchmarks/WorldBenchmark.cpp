@@ -1,9 +1,11 @@
 // Placement of a full playfield: the pack's picture catalogue, a story world of 168 or 210
 // x 12 cells (3360 or 4200 x 240 units), randomPlaceAll per iteration: the three passes over
 // the grid, every picture drawn, turned and created as a scene entity (no GL context: the
-// entities hold no texture). Counters: objects placed per field.
+// entities hold no texture). Counters: objects placed per field. BM_PlacePictures: the same
+// on a field grown to hold about 100, 300 or 1000 pictures.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -31,13 +33,15 @@ namespace {
 
 // The pack's catalogue and a fresh record, once for the process.
 void loadPack() {
-    static std::unique_ptr<ZemHost::HostRuntime> runtime;
+    // Kept to the end of the process and never destroyed: its destructor would run after the
+    // description's registry (created later) is gone.
+    static ZemHost::HostRuntime* runtime = nullptr;
     if (runtime) return;
     ZemHost::HostOptions options;
     options.assets = ZEM_ASSETS_DIR;
     options.dataDir = (std::filesystem::temp_directory_path() / "zem-world-bench").string();
     std::filesystem::remove_all(options.dataDir);
-    runtime = std::make_unique<ZemHost::HostRuntime>(options, nullptr, nullptr);
+    runtime = new ZemHost::HostRuntime(options, nullptr, nullptr);
     std::string error;
     if (!runtime->install(error)) std::fprintf(stderr, "WorldBenchmark: %s\n", error.c_str());
     LocaleManager::init();
@@ -68,6 +72,40 @@ void BM_PlaceField(benchmark::State& state) {
     state.counters["cells"] = static_cast<double>(world.m_cols * world.m_rows);
 }
 BENCHMARK(BM_PlaceField)->Arg(168)->Arg(210)->Unit(benchmark::kMillisecond);
+
+// Columns of a 12-row field on which randomPlaceAll places about `pictures` pictures: grown
+// from a first guess by the ratio asked / placed (outside the timing; placement draws lrand48).
+int columnsFor(int pictures) {
+    int columns = pictures;
+    for (int round = 0; round < 4; ++round) {
+        SceneManager scene("MainScene", Vector2(0, 0), phoneSize, worldPos);
+        UIWindow window(&scene.getCamera());
+        World world(&scene, &window, static_cast<float>(columns) * WORLD_CELL_SIZE, 240, WORLD_CELL_SIZE, 0.2f, 0, 1);
+        world.randomPlaceAll();
+        const size_t placed = world.m_objs.size();
+        if (placed == 0) break;
+        columns = std::max(1, static_cast<int>(static_cast<double>(columns) * pictures / static_cast<double>(placed)));
+    }
+    return columns;
+}
+
+// A full field of about 100, 300 or 1000 pictures (the field grown to hold them); objects is
+// the mean placed per iteration.
+void BM_PlacePictures(benchmark::State& state) {
+    loadPack();
+    const int columns = columnsFor(static_cast<int>(state.range(0)));
+    SceneManager scene("MainScene", Vector2(0, 0), phoneSize, worldPos);
+    UIWindow window(&scene.getCamera());
+    World world(&scene, &window, static_cast<float>(columns) * WORLD_CELL_SIZE, 240, WORLD_CELL_SIZE, 0.2f, 0, 1);
+    double objects = 0;
+    for (auto _ : state) {
+        world.randomPlaceAll();
+        objects += static_cast<double>(world.m_objs.size());
+    }
+    state.counters["objects"] = benchmark::Counter(objects, benchmark::Counter::kAvgIterations);
+    state.counters["columns"] = columns;
+}
+BENCHMARK(BM_PlacePictures)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
