@@ -7,6 +7,8 @@
 //   --mode bare      a bare GLES 1.1 loop drawing the same quads (same sizes, same sheet,
 //                    one draw call per quad, the state set once), with the same present
 //   --mode egl       an EGL context, one clear and a finish: the floor of a first frame
+//   --mode menu      the game as a host starts it (a fresh player, seed 7): nativeInit and
+//                    its first drawn frame, the start menu; then the process ends
 //   --mode play      the game's play screen (--state 2:10, endless play, seed 7, a fresh
 //                    player) through the hosts' frame loop, started as a player starts it (a
 //                    tap on the pre-start screen, the tutorial paged through and closed), a
@@ -15,6 +17,8 @@
 //   --mode play-bare the same start, then one frame's quads are recorded (the quad renderer's
 //                    record) and a bare loop draws them frame after frame, switching GL state
 //                    only where the recorded state changes
+//   --mode play-bare-all  as play-bare, with the frame's particle batches (the snow) drawn from
+//                    the record too, each where it came in the frame
 //
 // Prints one line of figures: the time from main() to the end of the first frame, and the
 // median wall and main-thread CPU time of the later frames (llvmpipe rasterises on threads
@@ -94,7 +98,8 @@ bool parse(int argc, char** argv, Options& o) {
         else return false;
     }
     return o.pictures > 0 && o.frames > 0 && o.width > 0 && o.height > 0 &&
-           (o.mode == "project" || o.mode == "bare" || o.mode == "egl" || o.mode == "play" || o.mode == "play-bare");
+           (o.mode == "project" || o.mode == "bare" || o.mode == "egl" || o.mode == "menu" || o.mode == "play" ||
+            o.mode == "play-bare" || o.mode == "play-bare-all");
 }
 
 // One picture of the field, as the quad renderer draws it.
@@ -231,9 +236,9 @@ double median(std::vector<double> v) {
     return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
 }
 
-// The recorded quads of one play frame, each in its recorded state; a state is set only when
-// it differs from the quad before.
-void drawRecorded(std::vector<QuadRecord> const& quads) {
+// The recorded quads of one play frame, each in its recorded state, and the recorded batches
+// in their places among them; a state is set only when it differs from the draw before.
+void drawRecorded(std::vector<QuadRecord> const& quads, std::vector<BatchRecord> const& batches) {
     static const GLfloat kQuad[8] = {1, 0, 0, 0, 1, 1, 0, 1};
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -241,21 +246,53 @@ void drawRecorded(std::vector<QuadRecord> const& quads) {
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glVertexPointer(2, GL_FLOAT, 0, kQuad);
-    QuadRecord const* last = nullptr;
-    auto cap = [](GLenum c, bool on) { on ? glEnable(c) : glDisable(c); };
-    for (QuadRecord const& q : quads) {
-        if (!last || !std::equal(q.projection, q.projection + 16, last->projection)) {
+    // What the context holds (nothing known at the start of the frame).
+    bool known = false, blend = false, alphaTest = false, depthTest = false, colorKnown = false;
+    int src = 0, dst = 0;
+    unsigned texId = 0;
+    float color[4] = {}, projection[16] = {};
+    auto setState = [&](bool b, bool a, bool d, int s_, int d_, unsigned t, float const* proj) {
+        auto cap = [&](GLenum c, bool want, bool& have) {
+            if (known && want == have) return;
+            want ? glEnable(c) : glDisable(c);
+            have = want;
+        };
+        if (!known || !std::equal(proj, proj + 16, projection)) {
             glMatrixMode(GL_PROJECTION);
-            glLoadMatrixf(q.projection);
+            glLoadMatrixf(proj);
             glMatrixMode(GL_MODELVIEW);
+            std::copy(proj, proj + 16, projection);
         }
-        if (!last || q.blend != last->blend) cap(GL_BLEND, q.blend);
-        if (!last || q.alphaTest != last->alphaTest) cap(GL_ALPHA_TEST, q.alphaTest);
-        if (!last || q.depthTest != last->depthTest) cap(GL_DEPTH_TEST, q.depthTest);
-        if (!last || q.blendSrc != last->blendSrc || q.blendDst != last->blendDst) glBlendFunc(q.blendSrc, q.blendDst);
-        if (!last || !std::equal(q.color, q.color + 4, last->color))
+        cap(GL_BLEND, b, blend);
+        cap(GL_ALPHA_TEST, a, alphaTest);
+        cap(GL_DEPTH_TEST, d, depthTest);
+        if (!known || s_ != src || d_ != dst) glBlendFunc(src = s_, dst = d_);
+        if (!known || t != texId) glBindTexture(GL_TEXTURE_2D, texId = t);
+        known = true;
+    };
+    auto drawBatch = [&](BatchRecord const& b) {
+        setState(b.blend, b.alphaTest, b.depthTest, b.blendSrc, b.blendDst, b.texId, b.projection);
+        glLoadMatrixf(b.modelview);
+        unsigned char const* v = b.vertices.data();
+        glEnableClientState(GL_COLOR_ARRAY);
+        glVertexPointer(2, GL_FLOAT, b.stride, v + b.positionOffset);
+        glColorPointer(4, GL_UNSIGNED_BYTE, b.stride, v + b.colorOffset);
+        glTexCoordPointer(2, GL_FLOAT, b.stride, v + b.texCoordOffset);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indices.size()), GL_UNSIGNED_SHORT, b.indices.data());
+        glDisableClientState(GL_COLOR_ARRAY);
+        glVertexPointer(2, GL_FLOAT, 0, kQuad);
+        colorKnown = false;
+    };
+    std::size_t nextBatch = 0;
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        for (; nextBatch < batches.size() && batches[nextBatch].afterQuads <= i; ++nextBatch) drawBatch(batches[nextBatch]);
+        QuadRecord const& q = quads[i];
+        setState(q.blend, q.alphaTest, q.depthTest, q.blendSrc, q.blendDst, q.texId, q.projection);
+        if (!colorKnown || !std::equal(q.color, q.color + 4, color)) {
             glColor4f(q.color[0], q.color[1], q.color[2], q.color[3]);
-        if (!last || q.texId != last->texId) glBindTexture(GL_TEXTURE_2D, q.texId);
+            std::copy(q.color, q.color + 4, color);
+            colorKnown = true;
+        }
         glTexCoordPointer(2, GL_FLOAT, 0, &q.tex.tlU);
         glLoadIdentity();
         glTranslatef(q.pos.x + q.size.x * 0.5f, q.pos.y + q.size.y * 0.5f, q.depth);
@@ -264,8 +301,8 @@ void drawRecorded(std::vector<QuadRecord> const& quads) {
         glTranslatef(-q.size.x * 0.5f, -q.size.y * 0.5f, 0);
         glScalef(q.size.x, q.size.y, 1);
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-        last = &q;
     }
+    for (; nextBatch < batches.size(); ++nextBatch) drawBatch(batches[nextBatch]);
 }
 
 // Plays the started screen by touches found through the world description, as the tests'
@@ -356,17 +393,46 @@ private:
     float m_x = 0, m_y = 0;
 };
 
-int runPlay(Options const& o, HeadlessGL& gl) {
-    OffscreenHost host(gl);
+// The hosts' options for the game on a fresh data folder (a new player), seed 7.
+ZemHost::HostOptions gameOptions(Options const& o, const char* folder) {
     ZemHost::HostOptions hostOptions;
     hostOptions.assets = o.assets;
-    hostOptions.dataDir = (std::filesystem::temp_directory_path() / "zem-fieldloop-play").string();
+    hostOptions.dataDir = (std::filesystem::temp_directory_path() / folder).string();
     std::error_code ec;
-    std::filesystem::remove_all(hostOptions.dataDir, ec);  // a fresh player each run
+    std::filesystem::remove_all(hostOptions.dataDir, ec);
     hostOptions.width = o.width;
     hostOptions.height = o.height;
     hostOptions.seedSet = true;
     hostOptions.seed = 7;
+    return hostOptions;
+}
+
+// From main() to the end of the first drawn start-menu frame.
+int runMenu(Options const& o, HeadlessGL& gl, Clock::time_point start) {
+    OffscreenHost host(gl);
+    ZemHost::HostRuntime runtime(gameOptions(o, "zem-fieldloop-menu"), &host, nullptr);
+    runtime.keepRunLog("fieldloop.log");
+    std::string error;
+    if (!runtime.install(error)) {
+        std::fprintf(stderr, "FieldLoop: %s\n", error.c_str());
+        return 1;
+    }
+    const double beforeInit = msSince(start);
+    nativeInit(o.width, o.height);
+    const double afterInit = msSince(start);
+    ZemHost::FrameRunner runner(host);
+    runner.step(o.shot);
+    const double first = msSince(start);
+    IState const* state = StateManager::getSingleton().currentState();
+    const int id = state ? state->getStateId() : 0;
+    std::printf("mode=menu state=%d context_ms=%.2f init_ms=%.2f frame_ms=%.2f first_ms=%.2f\n", id, beforeInit,
+                afterInit - beforeInit, first - afterInit, first);
+    return id == 1 ? 0 : 1;
+}
+
+int runPlay(Options const& o, HeadlessGL& gl) {
+    OffscreenHost host(gl);
+    ZemHost::HostOptions hostOptions = gameOptions(o, "zem-fieldloop-play");
     hostOptions.startState = 2;
     hostOptions.startData = o.playData;
     ZemHost::HostRuntime runtime(hostOptions, &host, nullptr);
@@ -386,9 +452,14 @@ int runPlay(Options const& o, HeadlessGL& gl) {
     }
     for (int f = 0; f < o.warmup; ++f) player.frame();
     std::vector<QuadRecord> quads;
+    std::vector<BatchRecord> batches;
     QuadRenderer::getSingleton().recordQuads(&quads);
+    if (o.mode == "play-bare-all") QuadRenderer::getSingleton().recordBatches(&batches);
     player.frame();
     QuadRenderer::getSingleton().recordQuads(nullptr);
+    QuadRenderer::getSingleton().recordBatches(nullptr);
+    std::size_t batchVertices = 0;
+    for (BatchRecord const& b : batches) batchVertices += b.vertices.size() / std::max(1, b.stride);
 
     std::vector<double> wall, cpu;
     for (int f = 0; f < o.frames; ++f) {
@@ -398,15 +469,16 @@ int runPlay(Options const& o, HeadlessGL& gl) {
         if (o.mode == "play") {
             player.frame(last ? o.shot : std::string());
         } else {
-            drawRecorded(quads);
+            drawRecorded(quads, batches);
             if (last && !o.shot.empty()) gl.savePng(o.shot);
             host.present();
         }
         wall.push_back(msSince(t));
         cpu.push_back(threadCpuMs() - c);
     }
-    std::printf("mode=%s quads=%zu objects=%d frames=%d wall_ms=%.4f cpu_ms=%.4f\n", o.mode.c_str(), quads.size(),
-                player.objects(), o.frames, median(wall), median(cpu));
+    std::printf("mode=%s quads=%zu batches=%zu batch_vertices=%zu objects=%d frames=%d wall_ms=%.4f cpu_ms=%.4f\n",
+                o.mode.c_str(), quads.size(), batches.size(), batchVertices, player.objects(), o.frames, median(wall),
+                median(cpu));
     return 0;
 }
 
@@ -417,7 +489,7 @@ int main(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, o)) {
         std::fprintf(stderr,
-                     "usage: FieldLoop [--mode project|bare|egl] [--pictures N] [--frames N] [--size WxH]\n"
+                     "usage: FieldLoop [--mode project|bare|egl|menu|play|play-bare] [--pictures N] [--frames N] [--size WxH]\n"
                      "                 [--assets DIR] [--sheet NAME] [--shot FILE.png]\n");
         return 2;
     }
@@ -434,7 +506,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    if (o.mode == "play" || o.mode == "play-bare") return runPlay(o, gl);
+    if (o.mode == "menu") return runMenu(o, gl, start);
+    if (o.mode == "play" || o.mode == "play-bare" || o.mode == "play-bare-all") return runPlay(o, gl);
 
     OffscreenHost host(gl);
     ZemHost::HostOptions hostOptions;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <new>
 
@@ -317,6 +318,10 @@ void ParticleSystemQuad::render() {
     glColorPointer(4, GL_UNSIGNED_BYTE, stride, &m_vertices[0].r);
     glTexCoordPointer(2, GL_FLOAT, stride, &m_vertices[0].u);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_particleCount * 6), GL_UNSIGNED_SHORT, m_indices);
+    if (QuadRenderer* quads = QuadRenderer::getSingletonPtr(); quads && quads->recordsBatches())
+        quads->recordBatch(m_vertices, static_cast<int>(m_particleCount * 4), stride, offsetof(ParticleVertex, x),
+                           offsetof(ParticleVertex, r), offsetof(ParticleVertex, u), m_indices,
+                           static_cast<int>(m_particleCount * 6));
 
     setGLBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisableClientState(GL_COLOR_ARRAY);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <utility>
 
 namespace Zem {
 
@@ -53,6 +54,19 @@ void QuadRenderer::renderQuad(unsigned int texId, float const* texCoords, Vector
     if (m_record) record(texId, texCoords, pos, size, depth, mirror, rotation);
 }
 
+namespace {
+// The blending and test state and the projection a recorded draw was made in.
+template <typename Record>
+void readDrawState(Record& r) {
+    r.blend = glIsEnabled(GL_BLEND);
+    r.alphaTest = glIsEnabled(GL_ALPHA_TEST);
+    r.depthTest = glIsEnabled(GL_DEPTH_TEST);
+    glGetIntegerv(GL_BLEND_SRC, &r.blendSrc);
+    glGetIntegerv(GL_BLEND_DST, &r.blendDst);
+    glGetFloatv(GL_PROJECTION_MATRIX, r.projection);
+}
+}  // namespace
+
 void QuadRenderer::record(unsigned int texId, float const* texCoords, Vector2 const& pos, Vector2 const& size,
                           float depth, bool mirror, float rotation) {
     QuadRecord r;
@@ -63,14 +77,29 @@ void QuadRenderer::record(unsigned int texId, float const* texCoords, Vector2 co
     r.depth = depth;
     r.mirror = mirror;
     r.rotation = rotation;
-    r.blend = glIsEnabled(GL_BLEND);
-    r.alphaTest = glIsEnabled(GL_ALPHA_TEST);
-    r.depthTest = glIsEnabled(GL_DEPTH_TEST);
-    glGetIntegerv(GL_BLEND_SRC, &r.blendSrc);
-    glGetIntegerv(GL_BLEND_DST, &r.blendDst);
+    readDrawState(r);
     glGetFloatv(GL_CURRENT_COLOR, r.color);
-    glGetFloatv(GL_PROJECTION_MATRIX, r.projection);
     m_record->push_back(r);
+}
+
+void QuadRenderer::recordBatch(void const* vertices, int vertexCount, int stride, int positionOffset, int colorOffset,
+                               int texCoordOffset, unsigned short const* indices, int indexCount) {
+    if (!m_batchRecord) return;
+    BatchRecord r;
+    r.afterQuads = m_record ? m_record->size() : 0;
+    GLint tex = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &tex);
+    r.texId = static_cast<unsigned int>(tex);
+    readDrawState(r);
+    glGetFloatv(GL_MODELVIEW_MATRIX, r.modelview);
+    r.stride = stride;
+    r.positionOffset = positionOffset;
+    r.colorOffset = colorOffset;
+    r.texCoordOffset = texCoordOffset;
+    auto const* bytes = static_cast<unsigned char const*>(vertices);
+    r.vertices.assign(bytes, bytes + static_cast<std::size_t>(vertexCount) * stride);
+    r.indices.assign(indices, indices + indexCount);
+    m_batchRecord->push_back(std::move(r));
 }
 
 void QuadRenderer::renderQuad(unsigned int texId, float const* texCoords, Rectangle const& rect, float depth,

@@ -30,6 +30,19 @@ struct QuadRecord {
     float projection[16] = {};
 };
 
+// One draw of triangles from an interleaved vertex array (a particle system's batch) as it
+// was drawn: its vertices and indices, the GL state and both matrices (for the same benchmark).
+struct BatchRecord {
+    std::size_t afterQuads = 0;  // the quads recorded before it
+    unsigned int texId = 0;
+    bool blend = false, alphaTest = false, depthTest = false;
+    int blendSrc = 0, blendDst = 0;
+    float modelview[16] = {}, projection[16] = {};
+    int stride = 0, positionOffset = 0, colorOffset = 0, texCoordOffset = 0;
+    std::vector<unsigned char> vertices;
+    std::vector<unsigned short> indices;
+};
+
 class QuadRenderer : public Singleton<QuadRenderer> {
 public:
     QuadRenderer();
@@ -72,6 +85,14 @@ public:
 
     // Benchmarks: each renderQuad appends what it draws to `out` until called with null.
     void recordQuads(std::vector<QuadRecord>* out) { m_record = out; }
+    // Benchmarks: batch draws (recordBatch) are appended to `out` until called with null.
+    void recordBatches(std::vector<BatchRecord>* out) { m_batchRecord = out; }
+    bool recordsBatches() const { return m_batchRecord != nullptr; }
+    // A batch just drawn: `vertexCount` vertices of `stride` bytes (two floats of position,
+    // four bytes of colour, two floats of texture coordinates at the given offsets) and
+    // `indexCount` indices, in the GL state of the draw.
+    void recordBatch(void const* vertices, int vertexCount, int stride, int positionOffset, int colorOffset,
+                     int texCoordOffset, unsigned short const* indices, int indexCount);
 
 private:
     // -1 unknown, 0 off, 1 on.
@@ -99,6 +120,7 @@ private:
     // Sorted names of the textures whose wrap mode is set (clamp to edge).
     std::vector<unsigned int> m_clamped;
     std::vector<QuadRecord>* m_record = nullptr;
+    std::vector<BatchRecord>* m_batchRecord = nullptr;
 };
 
 // Drawing state for engine code, through the quad renderer's record when it exists (plain GL
