@@ -3,6 +3,8 @@
 // BM_GetFileData/<file>: one getFileData (read into a fresh buffer with a terminating zero)
 // and its delete[], from the repository's pack. BM_WriteScreenshot/<width>: one writePngRGBA
 // of a frame of that width (640 rows at 960, 320 at 480) cut from a decoded pack sheet.
+// BM_DecodePicture/<file>: one decode of a pack picture into a 16 MiB block (premultiplied
+// alpha for PNG), as textures are made.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -44,6 +46,29 @@ void BM_GetFileData(benchmark::State& state, const char* file) {
 BENCHMARK_CAPTURE(BM_GetFileData, sheet_png, "tex/1_1.png")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_GetFileData, catalogue_txt, "data/ios/info.txt")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_GetFileData, atlas_xml, "image.xml")->Unit(benchmark::kMicrosecond);
+
+void BM_DecodePicture(benchmark::State& state, const char* file) {
+    DirectoryFileSystem files(ZEM_ASSETS_DIR, tempDir());
+    std::vector<unsigned char> data;
+    std::vector<unsigned char> pixels(16u << 20);
+    if (!files.readResource(file, data)) {
+        state.SkipWithError("no such resource in the pack");
+        return;
+    }
+    const ImageFormat format = std::string(file).find(".png") != std::string::npos ? ImageFormat::Png : ImageFormat::Jpeg;
+    ImageDesc desc;
+    for (auto _ : state) {
+        std::string error;
+        if (!defaultImageDecoder()->decode(data.data(), data.size(), format, pixels.data(), pixels.size(), desc, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(pixels.data());
+    }
+    state.counters["pixels"] = double(desc.width) * desc.height;
+}
+BENCHMARK_CAPTURE(BM_DecodePicture, globe_png, "start/globe.png")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodePicture, start_jpg, "Background/start_ipad.jpg")->Unit(benchmark::kMillisecond);
 
 void BM_WriteScreenshot(benchmark::State& state) {
     const int width = int(state.range(0)), height = width * 2 / 3;
