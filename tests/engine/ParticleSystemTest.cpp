@@ -1,10 +1,13 @@
 #include <GLES/gl.h>
 
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/ParticleSystem.h"
+#include "engine/QuadRenderer.h"
 #include "engine/SceneManager.h"
 #include "tests/engine/EngineTestSupport.h"
 
@@ -347,6 +350,44 @@ TEST_F(ParticleRenderTest, AnAdditiveEmitterBrightensWhatIsBehind) {
     scene.renderParticleSystems();
     // (src alpha, one): 0.5 x 0.5 red over full blue.
     EXPECT_TRUE(near(at(240, 160), {63, 0, 255}, 3));
+}
+
+TEST_F(ParticleRenderTest, ARecordedBatchHoldsWhatWasDrawnInItsStateAndPlace) {
+    SceneManager scene("play", Vector2(0, 0), Vector2(480, 320), Vector2(0, 0));
+    ParticleSystemQuad* ps = dot(scene, Vector2(100, 160));
+    ps->setIsBlendAdditive(true);
+    scene.update(kStep);
+    ASSERT_EQ(ps->getParticleCount(), 1u);
+    QuadRenderer& quads = QuadRenderer::getSingleton();
+    std::vector<QuadRecord> quadRecord;
+    std::vector<BatchRecord> batches;
+    quads.recordQuads(&quadRecord);
+    quads.recordBatches(&batches);
+    const float whole[8] = {0, 1, 1, 1, 0, 0, 1, 0};
+    quads.renderQuad(ps->getTextureInfo()->texId, whole, Vector2(0, 0), Vector2(10, 10), 0.0f, false, 0.0f);
+    scene.renderParticleSystems();
+    quads.recordQuads(nullptr);
+    quads.recordBatches(nullptr);
+    scene.renderParticleSystems();  // no longer recorded
+    ASSERT_EQ(quadRecord.size(), 1u);
+    ASSERT_EQ(batches.size(), 1u);
+    BatchRecord const& b = batches[0];
+    EXPECT_EQ(b.afterQuads, 1u);
+    EXPECT_EQ(b.texId, ps->getTextureInfo()->texId);
+    EXPECT_TRUE(b.blend);
+    EXPECT_FALSE(b.alphaTest);
+    EXPECT_FALSE(b.depthTest);
+    EXPECT_EQ(b.blendSrc, GL_SRC_ALPHA);
+    EXPECT_EQ(b.blendDst, GL_ONE);
+    EXPECT_EQ(b.modelview[12], 100.0f);
+    EXPECT_EQ(b.modelview[13], 160.0f);
+    ASSERT_EQ(b.stride, static_cast<int>(sizeof(ParticleVertex)));
+    ASSERT_EQ(b.vertices.size(), 4 * sizeof(ParticleVertex));
+    EXPECT_EQ(std::memcmp(b.vertices.data(), ps->getVertices(), b.vertices.size()), 0);
+    EXPECT_EQ(b.positionOffset, 0);
+    EXPECT_EQ(b.colorOffset, static_cast<int>(offsetof(ParticleVertex, r)));
+    EXPECT_EQ(b.texCoordOffset, static_cast<int>(offsetof(ParticleVertex, u)));
+    EXPECT_EQ(b.indices, std::vector<unsigned short>(ps->getIndices(), ps->getIndices() + 6));
 }
 
 TEST_F(ParticleRenderTest, TheSceneDeletesAFinishedExplosion) {
