@@ -260,9 +260,13 @@ TEST_F(StoryPlayTest, AWinAnnouncesItsMissionThenTheEndFrameCountsIntoALevelUp) 
     EXPECT_EQ(PlayDriver::widget(d, "_ContinueBtn"), nullptr);  // the frame waits for the dialog
     EXPECT_EQ(MissionManager::getSingleton().getMissionByType(MISSION_NO_ERROR), nullptr);
     EXPECT_GE(record().m_coin, coins + 40);  // and the finds' coins
-    json const* ok = nullptr;
-    for (json const& w : d["dialog"]["widgets"])
-        if (w["caption"] == "OK") ok = &w;
+    // The dialog's OK button, by its caption.
+    auto okOf = [](json const& j) -> json const* {
+        for (json const& w : j["dialog"]["widgets"])
+            if (w["caption"] == "OK") return &w;
+        return nullptr;
+    };
+    json const* ok = okOf(d);
     ASSERT_NE(ok, nullptr);
     driver.tapAt(*ok);
 
@@ -273,9 +277,7 @@ TEST_F(StoryPlayTest, AWinAnnouncesItsMissionThenTheEndFrameCountsIntoALevelUp) 
     EXPECT_EQ(record().m_level, 2);
     ASSERT_NE(PlayDriver::widget(d, "_ContinueBtn"), nullptr);
     const int before = record().m_coin;
-    ok = nullptr;
-    for (json const& w : d["dialog"]["widgets"])
-        if (w["caption"] == "OK") ok = &w;
+    ok = okOf(d);
     ASSERT_NE(ok, nullptr);
     driver.tapAt(*ok);
     ASSERT_TRUE(driver.until([](json const& j) { return j["dialog"].is_null(); }, 60));
