@@ -107,10 +107,13 @@ void World::_createScenePieces() {
     const char* title = m_levelType == 1 ? "Treasures!!" : m_levelType == 2 ? "Challenge the BOSS" : "Please Find these things";
     const Color colour = m_levelType == 1 ? Color(0.996f, 0.898f, 0.0f) : Color(0.145f, 0.520f, 0.648f);
     const float cx = W / 2 + 20;
+    // The board moves with the scene's camera: the title keeps to the board's plate by the
+    // camera's anchor (a half of the shared screen has its own).
+    const float anchorY = m_scene->getCamera().getAnchor().y;
     m_titleLabel = m_ui->addLabel(IUIComponent::genRandName(), "",
                                   // The box of the board's dark plate: a longer title takes a smaller font.
                                   TextInfo(24, Vector2(224, 32), colour, false, false),
-                                  Rectangle(cx - 128, cx + 128, worldPos.y + 263, worldPos.y + 231), 5,
+                                  Rectangle(cx - 128, cx + 128, anchorY + 263, anchorY + 231), 5,
                                   UILabel::ALIGN_CENTER);
     setTextOnOneLine(m_titleLabel, getLocaleString(title), 24, 12);
     m_titleLabel->setVisible(false);

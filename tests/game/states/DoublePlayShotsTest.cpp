@@ -16,6 +16,7 @@
 #include "game/ui/VSOneDeviceEndFrame.h"
 #include "game/world/DoublePlayWorld.h"
 #include "tests/game/states/MenuTestSupport.h"
+#include "tests/support/HudBoards.h"
 
 using namespace Zem;
 using json = nlohmann::json;
@@ -63,6 +64,8 @@ protected:
             }
             // The players' names, over the count-down and on the result frames.
             DoublePlayWorld const& w = *DoublePlayWorld::s_world[h];
+            for (std::string const& off : ZemTest::hudTextsOffTheirBoards(w))
+                ADD_FAILURE() << moment << " half " << h << ": " << off;
             std::vector<PlayerNameFrame const*> names = {w.ownNameFrame(), w.rivalNameFrame()};
             if (w.endFrame()) names.push_back(w.endFrame()->getNameFrame(0)), names.push_back(w.endFrame()->getNameFrame(1));
             for (PlayerNameFrame const* n : names)

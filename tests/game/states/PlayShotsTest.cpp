@@ -25,6 +25,8 @@
 #include "game/states/StateBasicUI.h"
 #include "game/states/StateManager.h"
 #include "game/ui/ModuleUI.h"
+#include "game/world/World.h"
+#include "tests/support/HudBoards.h"
 #include "tests/support/PlayDriver.h"
 #include "tests/support/TestSupport.h"
 
@@ -85,6 +87,9 @@ protected:
                             t.box.top <= phoneSize.y + 2)
                     << "\"" << t.what << "\" at " << t.box.left << ".." << t.box.right << " x " << t.box.bottom << ".."
                     << t.box.top;
+        // The HUD's texts on their boards.
+        if (World::s_curWorld)
+            for (std::string const& off : ZemTest::hudTextsOffTheirBoards(*World::s_curWorld)) ADD_FAILURE() << off;
     }
     struct Placed {
         std::string what;
