@@ -44,7 +44,16 @@ void ShowObjectiveEffect::init() {
         texts->removeTextInfo(m_styleName);
         Color colour = m_world->m_levelType == 1 ? Color(0.99609375f, 0.8984375f, 0.0f, 1.0f)
                                                  : Color(0.0f, 0.8f, 0.2f, 1.0f);
-        texts->addTextInfo(m_styleName, m_text, TextInfo(20.0f, Vector2(256, 64), colour, true, false));
+        // The lines keep to the plate of the settled card: several objectives or a long name
+        // take a smaller font (a point at a time) rather than running onto the card's rim.
+        const float plateW = (PLATE_RIGHT - PLATE_LEFT) * CARD_W * SETTLED_SCALE - 6.0f;
+        const float plateH = (PLATE_TOP - PLATE_BOTTOM) * CARD_H * SETTLED_SCALE - 2.0f;
+        for (float size = 20.0f;; size -= 1.0f) {
+            texts->addTextInfo(m_styleName, m_text, TextInfo(size, Vector2(256, 64), colour, true, false));
+            TextInfo const* entry = texts->getTextInfo(m_styleName);
+            if (size <= 9.0f || !entry || (entry->size.x <= plateW && entry->size.y <= plateH)) break;
+            texts->removeTextInfo(m_styleName);
+        }
     }
     m_cardName = Entity::genRandName();
     m_card = scene->addEntity(m_cardName, "UI/objCard.png", Vector2(0, 0), Vector2(CARD_W, CARD_H) * m_scale, 3.0f);

@@ -25,6 +25,11 @@ public:
 
     static constexpr float CARD_W = 390.0f;
     static constexpr float CARD_H = 305.0f;
+    // The card's dark plate, in parts of the card's size (x from the left, y from the
+    // bottom), and the card's size once its bounce has settled.
+    static constexpr float PLATE_LEFT = 0.143f, PLATE_RIGHT = 0.855f;
+    static constexpr float PLATE_BOTTOM = 0.357f, PLATE_TOP = 0.643f;
+    static constexpr float SETTLED_SCALE = 0.6f;
 
     ShowObjectiveEffect* m_next = nullptr;
     float m_displayTime;

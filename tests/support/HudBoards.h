@@ -1,6 +1,7 @@
 #pragma once
 // Texts of a play world's HUD that must stay on the board drawn under them: the start board's
-// title on the board's dark plate. Returns one line for every text off its board.
+// title on the board's dark plate, the objective banner's lines on the card's plate. Returns
+// one line for every text off its board.
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/TextManager.h"
 #include "engine/services/Platform.h"
 #include "engine/ui/UILabel.h"
+#include "game/effects/ShowObjectiveEffect.h"
 #include "game/world/World.h"
 
 namespace ZemTest {
@@ -45,6 +47,17 @@ inline std::vector<std::string> hudTextsOffTheirBoards(Zem::World const& w) {
         check("title \"" + w.m_titleLabel->getText() + "\"", text,
               part(onScreen(w.m_startBoard), w.m_startBoard->getSize(), 17 / 504.0f, 488 / 504.0f, 56 / 160.0f,
                    132 / 160.0f));
+    if (ShowObjectiveEffect const* banner = w.m_showObjEffect; banner && banner->isShowing() && banner->getCard()) {
+        INodeRenderable const* node = w.m_scene->getTextNode(banner->getTextNodeName());
+        if (node && node->isVisible()) {
+            const Vector2 p = node->getPosition(), s = node->getSize();
+            Entity const* card = banner->getCard();
+            check("banner \"" + banner->getText() + "\"", Rectangle(p.x, p.x + s.x, p.y + s.y, p.y),
+                  part(onScreen(card), card->getSize(), ShowObjectiveEffect::PLATE_LEFT,
+                       ShowObjectiveEffect::PLATE_RIGHT, ShowObjectiveEffect::PLATE_BOTTOM,
+                       ShowObjectiveEffect::PLATE_TOP));
+        }
+    }
     return off;
 }
 
