@@ -486,14 +486,17 @@ void World::_createUIs() {
     // The stage board and the pause button top right, coins and the clock at the right end of
     // the bottom bar, beside the skills.
     const Vector2 boardSize(60, 28);
-    const Vector2 boardCentre(W - 75, H - 17);
+    // The stage board stands 2 units left of the pause button, which leaves the last name
+    // as much of the bar as it can have.
+    const Vector2 boardCentre(W - 40 - boardSize.x / 2, H - 17);
     for (int i = 0; i < OBJECTIVE_SLOTS; ++i) {
         m_objectives[i] = Objective();
         const float cx = 20 + i * step;
-        // A name runs up to the next board (the last one up to the stage board).
-        const float nameLeft = cx + 26;
+        // A name runs from its count board up to the next board (the last one up to the stage
+        // board), 2 units clear of each.
+        const float nameLeft = cx + 24.8f;
         const float next = i + 1 < OBJECTIVE_SLOTS ? cx + step - 22.8f : boardCentre.x - boardSize.x / 2;
-        const float room = std::min(100.0f, next - 4 - nameLeft);
+        const float room = std::min(100.0f, next - 2 - nameLeft);
         m_objNameLabels[i] = m_ui->addLabel(createStringFromFormat("ObjName%d_%d", wi, i), "",
                                             TextInfo(22, Vector2(room, 30), ink, false, false),
                                             Rectangle(nameLeft, nameLeft + room, topY + 15, topY - 15), 6,

@@ -1,7 +1,7 @@
 #pragma once
 // Texts of a play world's HUD that must stay on the board drawn under them: the start board's
-// title on the board's dark plate, the objective banner's lines on the card's plate. Returns
-// one line for every text off its board.
+// title on the board's dark plate, the objective banner's lines on the card's plate, each
+// objective name inside its place on the bar. Returns one line for every text off its board.
 #include <string>
 #include <vector>
 
@@ -58,6 +58,10 @@ inline std::vector<std::string> hudTextsOffTheirBoards(Zem::World const& w) {
                        ShowObjectiveEffect::PLATE_TOP));
         }
     }
+    for (int i = 0; i < World::OBJECTIVE_SLOTS; ++i)
+        if (labelText(w.m_objNameLabels[i], text))
+            check("objective name \"" + w.m_objNameLabels[i]->getText() + "\"", text,
+                  w.m_objNameLabels[i]->getPlacement());
     return off;
 }
 

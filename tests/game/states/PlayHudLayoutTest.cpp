@@ -24,6 +24,7 @@
 #include "game/world/MultiPlayWorld.h"
 #include "game/world/UISkillButton.h"
 #include "game/world/World.h"
+#include "tests/support/HudBoards.h"
 #include "tests/support/PlayDriver.h"
 #include "tests/support/TestSupport.h"
 
@@ -207,6 +208,36 @@ TEST_P(PlayHudLayoutTest, NothingCoversAnythingElse) {
         w->_changeTime(599);
         draw(c.name);
         expectApart(*w);
+        for (std::string const& off : ZemTest::hudTextsOffTheirBoards(*w)) ADD_FAILURE() << off;
+    }
+}
+
+TEST_P(PlayHudLayoutTest, LongNamesKeepToOneLineInEverySlot) {
+    // Each slot, the last one (up to the stage board) too, keeps a long name on one line, and
+    // a name of middle length at a readable size.
+    World* w = play(0);
+    ASSERT_NE(w, nullptr);
+    struct Case {
+        const char* singular;
+        float smallest;  // the least font size the name may take
+    } const cases[] = {{"pair of sunglasses", 10}, {"bowling ball", 13}};
+    for (Case const& c : cases) {
+        std::string tag;
+        for (auto const& kv : PicInfoManager::getSingleton().tagLocales)
+            if (kv.second.singularName == c.singular && World::isValidObj(kv.first)) tag = kv.first;
+        ASSERT_FALSE(tag.empty()) << c.singular;
+        for (int slot = 0; slot < World::OBJECTIVE_SLOTS; ++slot) {
+            w->setObjective(slot, tag, 1);
+            UILabel const* label = w->m_objNameLabels[slot];
+            TextInfo const* e = label->getTextEntry();
+            ASSERT_NE(e, nullptr);
+            const float size = e->fontSize + float(TextInfo::dSize);
+            const std::string what = createStringFromFormat("\"%s\" in slot %d at %.0f points, %.1f x %.1f", e->text.c_str(),
+                                                            slot, size, e->size.x, e->size.y);
+            EXPECT_LE(e->size.y, 1.5f * size + 2) << what << " takes two lines";
+            EXPECT_LE(e->size.x, label->getPlacement().width() + 1) << what;
+            EXPECT_GE(size, c.smallest) << what;
+        }
     }
 }
 
