@@ -10,12 +10,15 @@
 #include "app/Entries.h"
 #include "app/Seed.h"
 #include "game/data/MissionManager.h"
+#include "game/effects/DirtEffects.h"
+#include "game/effects/EffectManager.h"
 #include "engine/services/HostBridge.h"
 #include "game/player/PlayerRecord.h"
 #include "game/states/DescribeWorld.h"
 #include "game/states/StateManager.h"
 #include "game/ui/EndFrame.h"
 #include "game/ui/ModuleUI.h"
+#include "game/world/World.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -119,6 +122,32 @@ TEST_F(StoryPlayTest, ALevelLostByWaitingShowsTheLostFrameAndItsMenuAsks) {
     record().m_curStage = 4;
     nativeOnCustomDialogBtnOK();
     EXPECT_EQ(record().m_curStage, 1);
+}
+
+TEST_F(StoryPlayTest, TheFieldSpringsBackFromItsRightEdgeAndDirtOnItStiffensTheDrag) {
+    at(1);
+    open(0);
+    World* world = World::s_curWorld;
+    ASSERT_NE(world, nullptr);
+    const float last = world->m_worldWidth - 480;  // the view's x at the field's right edge
+    ASSERT_GT(last, 0);
+    auto cameraX = [&] { return driver.describe()["world"]["camera"]["x"].get<float>(); };
+    // Drags to the left until the view runs past the right edge, where it follows at half speed.
+    for (int n = 0; n < 20 && cameraX() <= last; ++n) driver.drag(400, 160, 100, 160, 10);
+    const float before = cameraX();
+    driver.drag(400, 160, 100, 160, 10);
+    EXPECT_GT(cameraX(), last);
+    EXPECT_LT(cameraX() - before, 160);
+    // Let go, it springs back onto the field and stays there.
+    driver.frames(60);
+    EXPECT_EQ(cameraX(), last);
+    // One heap of dirt on the field: the same finger moves the view a third as far
+    // (each move of 15 units scrolls 5).
+    EffectManager::getSingleton().addEffect(new ShitEffect(world, Vector2(last + 240, 160), 30));
+    ASSERT_EQ(world->m_dirtHeaps, 1);
+    driver.drag(100, 160, 250, 160, 10);
+    EXPECT_EQ(cameraX(), last - 50);
+    EXPECT_EQ(driver.describe()["world"]["wrongTaps"], 0);
 }
 
 TEST_F(StoryPlayTest, AScreenLeftWhileTheLastFindFadesOutWinsAndGrantsNothing) {
