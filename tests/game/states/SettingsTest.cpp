@@ -1,12 +1,17 @@
 // The settings screen: the audio switches, the language cycle, feedback and other games,
 // driven by taps on what its description shows.
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <vector>
 #include <set>
 
 #include "engine/LocaleManager.h"
 #include "game/data/CharacterInfo.h"
 #include "game/data/LevelTalkInfo.h"
+#include "game/data/SkillInfo.h"
 #include "game/data/StoreItemInfo.h"
+#include "game/player/PlayerRecord.h"
 #include "tests/game/states/MenuTestSupport.h"
 
 using namespace Zem;
@@ -70,14 +75,20 @@ TEST_F(SettingsTest, TheSwitchesShowTheAudioStateAndAreSavedAtOnce) {
 }
 
 TEST_F(SettingsTest, TheLanguageCyclesAndEverythingFollowsIt) {
-    start();
+    startAsPlayer();  // a new player has no save yet
     openSettings();
     struct Step {
         int language;
         const char* label;
         const char* more;
     } steps[] = {{1, "语言", "更多游戏"}, {2, "語言", "更多遊戲"}, {0, "Language", "More Games"}};
-    std::set<std::string> names, titles, tips;
+    std::set<std::string> names, titles, tips, skills, missionLines, storyLines;
+    // The first line of the first talk of a table; "" for an empty table (no story in English).
+    auto firstLine = [](auto const& table, auto const& talkOf) {
+        if (table.empty()) return std::string();
+        LevelTalkInfo const& talk = talkOf(*table.begin());
+        return talk.lines.empty() ? std::string() : talk.lines.front().text;
+    };
     for (Step const& s : steps) {
         SCOPED_TRACE(s.language);
         IState const* before = StateManager::getSingleton().currentState();
@@ -92,11 +103,27 @@ TEST_F(SettingsTest, TheLanguageCyclesAndEverythingFollowsIt) {
         names.insert(CharacterInfo::m_dataMap[2].m_name);
         titles.insert(StoreItemInfo::s_itemInfoArray.at(0).m_title);
         tips.insert(TipsManager::getSingleton().getTips().at(0));
+        skills.insert(SkillInfoManager::getSingleton().getSkills().begin()->second.m_name);
+        LevelTalkInfoManager const& talks = LevelTalkInfoManager::getSingleton();
+        missionLines.insert(firstLine(talks.getMissionTalks(), [](auto const& e) -> LevelTalkInfo const& {
+            return e.second.at(0);
+        }));
+        storyLines.insert(firstLine(talks.getStoryTalks(), [](auto const& e) -> LevelTalkInfo const& { return e.second; }));
+        // The choice is saved at once.
+        std::ifstream in(std::string(getUserDocDirectory()) + "/player.rd", std::ios::binary);
+        const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        PlayerRecord saved{PlayerRecord::NoLoad{}};
+        PlayerRecord::SavedMissions held;
+        ASSERT_TRUE(saved.decodeSaveFile(bytes.data(), bytes.size(), held));
+        EXPECT_EQ(saved.m_language, s.language);
         EXPECT_EQ(getLocaleString("Language"), s.label);
     }
     EXPECT_EQ(names.size(), 3u);
     EXPECT_EQ(titles.size(), 3u);
     EXPECT_EQ(tips.size(), 3u);
+    EXPECT_EQ(skills.size(), 3u);
+    EXPECT_EQ(missionLines.size(), 3u);
+    EXPECT_EQ(storyLines.size(), 3u);
 }
 
 TEST_F(SettingsTest, TheRecruitmentPosterCatchesTheNextTouch) {
