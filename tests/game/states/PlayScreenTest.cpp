@@ -3,6 +3,7 @@
 #include <GLES/gl.h>
 
 #include <set>
+#include <string>
 
 #include "app/Entries.h"
 #include "app/Seed.h"
@@ -164,7 +165,12 @@ std::multiset<std::string> fieldOf(json const& d) {
     return out;
 }
 
-TEST_F(PlayScreenTest, LevelLeftForTheBackgroundResumesWhereItWas) {
+// The two ways a level is left without its end: the host sends the game to the background,
+// or the player presses the back key (the host then asks whether to quit).
+class PlayScreenLeftTest : public PlayScreenTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(PlayScreenLeftTest, LevelLeftMidPlayResumesWhereItWas) {
+    const bool backKey = GetParam();
     json d = play(0);
     d = driver.scrollToAnswer(d);
     auto right = ZemTest::PlayDriver::answering(d);
@@ -172,8 +178,13 @@ TEST_F(PlayScreenTest, LevelLeftForTheBackgroundResumesWhereItWas) {
     driver.tapAt(right[0]);
     driver.frames(40);  // the find is taken out and refilled
     d = driver.describe();
-    nativeOnPause();  // the snapshot is written
-    nativeOnResume();
+    // The snapshot is written.
+    if (backKey) {
+        nativeKeyDown(4);
+    } else {
+        nativeOnPause();
+        nativeOnResume();
+    }
     // The screen is opened again (the next launch): the saved level comes back in play.
     StateManager::getSingleton().newSetState(2, stateDataFromInt(0), false, true);
     driver.frames(1);
@@ -186,5 +197,10 @@ TEST_F(PlayScreenTest, LevelLeftForTheBackgroundResumesWhereItWas) {
     EXPECT_EQ(back["world"]["camera"]["x"], 0);
     EXPECT_EQ(fieldOf(back), fieldOf(d));
 }
+
+INSTANTIATE_TEST_SUITE_P(BackgroundOrBackKey, PlayScreenLeftTest, testing::Values(false, true),
+                         [](testing::TestParamInfo<bool> const& info) {
+                             return std::string(info.param ? "BackKey" : "Background");
+                         });
 
 }  // namespace
