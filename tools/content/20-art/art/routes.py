@@ -1,16 +1,14 @@
 """The level maps' paths, from the world table of the text step (the same points it writes
 to data/ios/levelInfo.txt), so the maps follow the nodes whatever order the steps run in."""
-import importlib.util
 import os
+import runpy
+import types
 
 _GENERATOR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "40-text", "generate.py")
 
 
 def _generator():
-    spec = importlib.util.spec_from_file_location("text_generator", _GENERATOR)
-    mod = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(mod)
-    return mod
+    return types.SimpleNamespace(**runpy.run_path(_GENERATOR, run_name="text_generator"))
 
 
 def world_points():
